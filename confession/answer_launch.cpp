@@ -1,0 +1,58 @@
+// "可以啊" opens the second answer window modally; once it has gone, the question window may close.
+#include <cstring>
+
+#include "confession/embedded.h"
+#include "confession/globals.h"
+#include "confession/handlers.h"
+#include "confession/ids.h"
+
+namespace {
+
+char kAnswerText[] = "同意不就可以啦 亲爱的 么么哒";
+
+RtByteSet CopyByteSet(RtByteSet source) {
+  if (!source) return nullptr;
+  const int32_t size = RtByteSetLength(source) + 8;
+  auto* copy = static_cast<RtByteSet>(RtAllocate(size));
+  memcpy(copy, source, size);
+  return copy;
+}
+
+RtText CopyText(RtText source) {
+  if (!source) return nullptr;
+  const int32_t size = static_cast<int32_t>(strlen(source)) + 1;
+  auto* copy = static_cast<RtText>(RtAllocate(size));
+  memcpy(copy, source, size);
+  return copy;
+}
+
+}  // namespace
+
+KIT_CALLBACK(YesClickThunk) { return OnYesClicked(); }
+
+int32_t OnYesClicked() {
+  RtByteSet picture = kSelectorIcon2;
+  RtText text = kAnswerText;
+  ShowAnswerWindow(2, &picture, &text);
+  gAgreed = 1;
+  return 1;
+}
+
+// Copy first, then free the old block, then keep the copy.
+void ShowAnswerWindow(int32_t kind, RtByteSet* picture, RtText* text) {
+  UnitRef window;
+  if (kind == 1) {
+    window = UnitRef{kAnswer2Window, kAnswer2WindowUnit, kRtTypeWindow};
+  } else if (kind == 2) {
+    window = UnitRef{kAnswer3Window, kAnswer3WindowUnit, kRtTypeWindow};
+  } else {
+    return;
+  }
+  RtByteSet pictureCopy = CopyByteSet(*picture);
+  RtFree(gAnswerPicture);
+  gAnswerPicture = pictureCopy;
+  RtText textCopy = CopyText(*text);
+  RtFree(gAnswerText);
+  gAnswerText = textCopy;
+  RtLoadWindow(window, nullptr, true);
+}

@@ -1,0 +1,49 @@
+// The question window's created handler: maps and starts the kit engine, binds the kit window,
+// lays the controls, shows the window and runs it until it is gone.
+#include "confession/embedded.h"
+#include "confession/globals.h"
+#include "confession/handlers.h"
+#include "confession/ids.h"
+#include "platform/duikit/engine_image.h"
+
+namespace {
+
+RtByteSet gEngineImage = kDuiEngineImage;
+RtByteSet gThemeA = kThemePackageA;
+RtByteSet gThemeB = kThemePackageB;
+RtByteSet gEmptyXml = kEmptyByteSet;
+char kFontFace[] = "微软雅黑";
+
+const DuiOpt kOut{};
+
+}  // namespace
+
+void OnMainWindowCreated() {
+  gAgreed = 0;
+  RtFree(gDefaultFontFace);
+  gDefaultFontFace = kFontFace;
+  const UnitRef question{kQuestionWindow, kQuestionWindowUnit, kRtTypeWindow};
+  gQuestionWindow = RtGetWindowHandle(question);
+
+  gEngineBase = DuiLoadMemoryModule(DuiByteSetData(&gEngineImage), nullptr, 0);
+  RtText fontFace = kFontFace;
+  DuiEngineInit(gEngineBase, DuiGiven(1), &gThemeA, kOut, &gEmptyXml, DuiGiven(reinterpret_cast<intptr_t>(&fontFace)),
+                DuiGiven(15), kOut, DuiGiven(5), kOut, kOut, kOut);
+
+  RECT noNineGrid{};
+  uint8_t noBorderColours[16] = {};
+  DuiWindowBindHandle(gQuestionKitWindow, kOut, gQuestionWindow, &gThemeB, kOut, nullptr, DuiGiven(0xFFFFFF),
+                      DuiGiven(1024), kOut, DuiGiven(2), &noNineGrid, DuiGiven(1), noBorderColours, DuiGiven(0),
+                      DuiGiven(1));
+  DuiWindowSetOnClose(gQuestionKitWindow, CloseCallbackThunk, kOut);
+  DuiWindowBorderInset(gQuestionKitWindow, DuiGiven(0));
+  DuiWindowAlpha(gQuestionKitWindow, DuiGiven(255));
+
+  LayQuestionControls();
+
+  DuiWindowShow(gQuestionKitWindow, 1, kOut, kOut, kOut, DuiGiven(3), kOut, kOut, kOut, kOut);
+  DuiWindowSetCloseEffect(gQuestionKitWindow, 3, kOut, kOut, kOut, DuiGiven(3), kOut, kOut, kOut);
+  DuiRunWindowLoop(DuiGiven(reinterpret_cast<intptr_t>(gQuestionWindow)));
+  DuiFreeMemoryModule(gEngineBase);
+  RtProcessEvents();
+}
