@@ -8,7 +8,8 @@
 
 namespace {
 
-RtByteSet gEngineImage = kDuiEngineImage;
+// The embedded constants are never written; the byte-set variables only pass them by reference.
+RtByteSet gEngineImage = const_cast<uint8_t*>(kDuiEngineImage);
 RtByteSet gThemeA = kThemePackageA;
 RtByteSet gThemeB = kThemePackageB;
 RtByteSet gEmptyXml = kEmptyByteSet;

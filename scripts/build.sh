@@ -12,6 +12,6 @@ esac
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$CONFESSION_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$CONFESSION_ROOT/cmake/toolchain-mingw.cmake" -DCONFESSION_ARCH="$arch" \
-    -DCMAKE_PREFIX_PATH="$(confession_deps "$arch")" >/dev/null
+    >/dev/null
 fi
 cmake --build "$dir"

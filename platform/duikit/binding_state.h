@@ -1,0 +1,42 @@
+// The binding's process-wide state: what DuiModuleSetup prepared, and the engine's entry points
+// as DuiEngineInit found them in the mapped image. UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include <windows.h>
+
+#include "platform/duikit/engine/engine_api.h"
+
+class DuiWindow;
+
+namespace duikit {
+
+struct EngineTable {
+#define DUIKIT_ENGINE_MEMBER(ordinal, name, result, params) DuiEngine##name##Fn name = nullptr;
+  DUI_ENGINE_ENTRY_POINTS(DUIKIT_ENGINE_MEMBER)
+#undef DUIKIT_ENGINE_MEMBER
+};
+
+struct BindingState {
+  bool setUp = false;
+  ULONG_PTR gdiplusToken = 0;
+  unsigned windowsMajor = 0, windowsMinor = 0;
+  HINSTANCE instance = nullptr;
+  ATOM windowClass = 0;
+  HICON largeIcon = nullptr, smallIcon = nullptr;
+  HCURSOR arrow = nullptr;
+  int textHint = 1;
+  bool engineReady = false;
+  EngineTable engine;
+  std::map<HWND, DuiWindow*> windows;  // bound kit windows, for their element lists
+};
+
+extern const wchar_t kKitWindowClass[];
+
+BindingState& Binding();
+// The engine's entry points, or null before a successful DuiEngineInit.
+const EngineTable* Engine();
+
+}  // namespace duikit

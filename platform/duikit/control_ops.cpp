@@ -1,0 +1,154 @@
+// Labels, image boxes and buttons: their creation with the optional arguments' defaults, and the
+// operations on them. Texts go to the engine as UTF-16; the text results are the constant empty
+// text (null), which releasing leaves alone.
+#include "platform/duikit/binding_state.h"
+#include "platform/duikit/kit_objects.h"
+#include "platform/duikit/text_bridge.h"
+
+namespace {
+
+int32_t Or(const DuiOpt& o, int32_t fallback) { return o.given ? int32_t(o.value) : fallback; }
+
+void Remember(HWND host, std::vector<intptr_t> DuiWindow::State::*list, intptr_t element) {
+  auto& windows = duikit::Binding().windows;
+  auto it = windows.find(host);
+  if (element && it != windows.end() && it->second->state) (it->second->state->*list).push_back(element);
+}
+
+template <typename Object>
+intptr_t ElementOf(Object* object) {
+  return object && object->state ? object->state->element : 0;
+}
+
+}  // namespace
+
+intptr_t DuiLabelCreate(Label* label, HWND host, int32_t left, int32_t top, int32_t width, int32_t height,
+                        const DuiOpt (&o)[16]) {
+  const duikit::EngineTable* engine = duikit::Engine();
+  if (!engine || !label || !label->state) return 0;
+  std::wstring text = o[0].given ? duikit::TextAt(o[0].value) : std::wstring();
+  std::wstring face = o[7].given ? duikit::TextAt(o[7].value) : std::wstring();
+  DuiLabelParams p{};
+  p.size = sizeof(p);
+  p.text = text.c_str();
+  p.textColour = uint32_t(Or(o[1], int32_t(0xFF000000)));
+  p.gradientMode = Or(o[2], -1);
+  p.background1 = uint32_t(Or(o[3], 0));
+  p.background2 = uint32_t(Or(o[4], 0));
+  p.wrap = Or(o[5], 0);
+  p.automaticColour = Or(o[6], 0);
+  p.ownFont = o[7].given || o[8].given || o[9].given;
+  p.face = face.empty() ? nullptr : face.c_str();
+  p.fontSize = Or(o[8], 12);
+  p.fontStyle = int32_t(o[9].value);
+  p.alignment = Or(o[10], 0);
+  p.trimming = Or(o[11], 0);
+  p.textEffect = Or(o[12], 0);
+  p.textEffectColour = uint32_t(Or(o[13], 0));
+  p.border = Or(o[14], 0);
+  p.visible = Or(o[15], 1);
+  RECT rect{left, top, left + width, top + height};
+  intptr_t element = engine->LabelCreate(host, &rect, &p);
+  label->state->element = element;
+  label->state->host = host;
+  Remember(host, &DuiWindow::State::labels, element);
+  return element;
+}
+
+RtText DuiLabelText(Label* label, DuiOpt text) {
+  const duikit::EngineTable* engine = duikit::Engine();
+  if (engine && text.given) engine->LabelSetText(ElementOf(label), duikit::TextAt(text.value).c_str());
+  return nullptr;
+}
+
+RtText DuiLabelFontFace(Label* label, DuiOpt face) {
+  const duikit::EngineTable* engine = duikit::Engine();
+  if (engine && face.given) engine->LabelSetFontFace(ElementOf(label), duikit::TextAt(face.value).c_str());
+  return nullptr;
+}
+
+void DuiLabelFontSize(Label* label, DuiOpt size) {
+  const duikit::EngineTable* engine = duikit::Engine();
+  if (engine && size.given) engine->LabelSetFontSize(ElementOf(label), int32_t(size.value));
+}
+
+void DuiLabelAlignment(Label* label, DuiOpt alignment) {
+  const duikit::EngineTable* engine = duikit::Engine();
+  if (engine && alignment.given) engine->LabelSetAlignment(ElementOf(label), int32_t(alignment.value));
+}
+
+void DuiLabelTextColour(Label* label, DuiOpt colour) {
+  const duikit::EngineTable* engine = duikit::Engine();
+  if (engine && colour.given) engine->LabelSetTextColour(ElementOf(label), uint32_t(colour.value));
+}
+
+intptr_t DuiImageBoxCreate(ImageBox* box, HWND host, int32_t left, int32_t top, int32_t width, int32_t height,
+                           RtByteSet* picture, const DuiOpt (&o)[7]) {
+  const duikit::EngineTable* engine = duikit::Engine();
+  if (!engine || !box || !box->state) return 0;
+  duikit::Bytes bytes = duikit::BytesOf(picture);
+  DuiImageBoxParams p{};
+  p.size = sizeof(p);
+  p.animate = int32_t(o[0].value);  // used as passed, given or not
+  p.background = uint32_t(Or(o[1], 0));
+  p.raiseShortDelays = Or(o[2], 1);
+  p.drawMode = Or(o[3], 1);
+  // The nine-grid rectangle is read whether or not it is given; a null reference reads as zeros.
+  if (const RECT* grid = reinterpret_cast<const RECT*>(o[4].value)) p.nineGrid = *grid;
+  p.border = Or(o[5], 0);
+  p.visible = Or(o[6], 1);
+  RECT rect{left, top, left + width, top + height};
+  intptr_t element = engine->ImageBoxCreate(host, &rect, bytes.data, bytes.size, &p);
+  box->state->element = element;
+  box->state->host = host;
+  Remember(host, &DuiWindow::State::imageBoxes, element);
+  return element;
+}
+
+intptr_t DuiButtonCreate(Button* button, HWND host, int32_t left, int32_t top, int32_t width, int32_t height,
+                         const DuiOpt (&o)[8]) {
+  const duikit::EngineTable* engine = duikit::Engine();
+  if (!engine || !button || !button->state) return 0;
+  std::wstring caption = o[0].given ? duikit::TextAt(o[0].value) : std::wstring();
+  std::wstring face = o[2].given ? duikit::TextAt(o[2].value) : std::wstring();
+  DuiButtonParams p{};
+  p.size = sizeof(p);
+  p.caption = caption.c_str();
+  p.textColour = uint32_t(Or(o[1], int32_t(0xFF000000)));
+  p.ownFont = o[2].given || o[3].given || o[4].given;
+  p.face = face.empty() ? nullptr : face.c_str();
+  p.fontSize = Or(o[3], 12);
+  p.fontStyle = int32_t(o[4].value);
+  p.textEffect = Or(o[5], 0);
+  p.textEffectColour = uint32_t(Or(o[6], 0));
+  p.visible = Or(o[7], 1);
+  RECT rect{left, top, left + width, top + height};
+  intptr_t element = engine->ButtonCreate(host, &rect, &p);
+  button->state->element = element;
+  button->state->host = host;
+  Remember(host, &DuiWindow::State::buttons, element);
+  return element;
+}
+
+void DuiButtonSetOnClick(Button* button, DuiCallback callback, DuiOpt userData) {
+  if (const duikit::EngineTable* engine = duikit::Engine())
+    engine->ElementSetEvent(ElementOf(button), 20108, reinterpret_cast<DuiEngineCallback>(callback), userData.value);
+}
+
+void DuiButtonSetOnMouseMove(Button* button, DuiCallback callback, DuiOpt userData) {
+  if (const duikit::EngineTable* engine = duikit::Engine())
+    engine->ElementSetEvent(ElementOf(button), WM_MOUSEMOVE, reinterpret_cast<DuiEngineCallback>(callback),
+                            userData.value);
+}
+
+int32_t DuiButtonTop(Button* button, DuiOpt top) {
+  const duikit::EngineTable* engine = duikit::Engine();
+  if (!engine) return 0;
+  return engine->ButtonTop(ElementOf(button), int32_t(top.value), top.given);
+}
+
+RtText DuiButtonCaption(Button* button, DuiOpt caption) {
+  const duikit::EngineTable* engine = duikit::Engine();
+  if (engine && caption.given) engine->ButtonSetCaption(ElementOf(button), duikit::TextAt(caption.value).c_str());
+  return nullptr;
+}

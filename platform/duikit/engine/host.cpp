@@ -1,0 +1,304 @@
+// Binding a window, the host's lifetime and its message dispatch.
+#include "platform/duikit/engine/host.h"
+
+#include <algorithm>
+
+#include "platform/duikit/engine/caption_button.h"
+#include "platform/duikit/engine/element.h"
+#include "platform/duikit/engine/engine_state.h"
+#include "platform/duikit/engine/logic/geometry.h"
+#include "platform/duikit/engine/opening_runner.h"
+#include "platform/duikit/engine/picture_decoder.h"
+
+namespace dui {
+
+namespace {
+
+const wchar_t kHostProperty[] = L"DuiKitEngineHost";
+std::vector<Host*>* gHosts = nullptr;  // owned; live hosts, for unloading
+
+void Track(Host* host) {
+  if (!gHosts) gHosts = new std::vector<Host*>;
+  gHosts->push_back(host);
+}
+
+void Untrack(Host* host) {
+  if (!gHosts) return;
+  gHosts->erase(std::remove(gHosts->begin(), gHosts->end(), host), gHosts->end());
+}
+
+}  // namespace
+
+Host::Host(HWND hwnd) : hwnd_(hwnd) { Track(this); }
+
+Host::~Host() {
+  for (auto& e : elements_) e->Retire();
+  Untrack(this);
+}
+
+Host* Host::From(HWND hwnd) { return hwnd ? static_cast<Host*>(GetPropW(hwnd, kHostProperty)) : nullptr; }
+
+Host* Host::Bind(HWND hwnd, const DuiBindParams& p) {
+  if (!IsWindow(hwnd) || From(hwnd)) return nullptr;
+  // The kit's procedure and its state live on the thread that owns the window.
+  if (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) return nullptr;
+  Host* h = new Host(hwnd);
+  h->ownTheme_ = LoadTheme(p.theme, p.themeSize, p.themePassword);
+
+  DWORD style = GetWindowLongW(hwnd, GWL_STYLE);
+  h->captionKinds_ = CaptionButtonsFor(p.captionButtons, style);
+  bool hadCaption = (style & WS_CAPTION) == WS_CAPTION;
+  SetWindowLongW(hwnd, GWL_STYLE, (style & ~(WS_CAPTION | WS_THICKFRAME | WS_CHILD)) | WS_POPUP | WS_SYSMENU);
+  DWORD ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
+  SetWindowLongW(hwnd, GWL_EXSTYLE, ex & ~(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_STATICEDGE));
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+
+  const ThemePart* window = h->Part("Window");
+  h->background_ = p.backgroundColourGiven ? p.backgroundColour
+                                            : (window ? window->Colour("background", 0xFFFFFFFF) : 0xFFFFFFFF);
+  DecodedPicture picture;
+  if (p.background && p.backgroundSize && DecodePicture(p.background, p.backgroundSize, &picture) &&
+      !picture.frames.empty()) {
+    h->backgroundImage_ = std::move(picture.frames[0]);
+    h->backgroundWidth_ = picture.width;
+    h->backgroundHeight_ = picture.height;
+  }
+  h->fillType_ = p.fillType;
+  h->backgroundGrid_ = p.nineGrid;
+  h->alpha_ = p.alpha;
+  h->alphaGiven_ = p.alphaGiven != 0;
+  const ThemePart* frame = h->Part("Frame");
+  h->cornerRadius_ = p.cornerRadius == -1 ? (frame ? frame->Int("radius", 0) : 0) : std::max(0, p.cornerRadius);
+  for (int i = 0; i < p.borderColourCount && p.borderColours; ++i) h->borderColours_.push_back(p.borderColours[i]);
+  if (h->borderColours_.empty() && frame && frame->Int("width", 0) > 0) {
+    uint32_t colour = frame->Colour("border", 0);
+    if (colour >> 24) h->borderColours_.push_back(colour);
+  }
+  h->borderInset_ = h->borderColours_.empty() ? 0 : 1;
+  h->moveByBackground_ = p.moveByBackground != 0;
+  h->aeroKept_ = AeroKept(p.aero != 0, Engine().host.windowsMajor, Engine().host.windowsMinor, h->alphaGiven_);
+
+  if (hadCaption || h->captionKinds_) {
+    const ThemePart* caption = h->Part("Caption");
+    h->captionHeight_ = caption ? caption->Int("height", 30) : 30;
+  }
+  const int kinds[3] = {kCaptionClose, kCaptionMaximise, kCaptionMinimise};
+  for (int kind : kinds)
+    if (h->captionKinds_ & kind) h->captionButtons_.push_back(h->Add(std::make_unique<CaptionButton>(h, kind)));
+
+  SetPropW(hwnd, kHostProperty, h);
+  h->oldProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Host::Proc)));
+  h->EnsureBuffer();
+  h->LayoutCaptionButtons();
+  if (h->alpha_ != -1) h->MakeLayered();
+  h->Invalidate();
+  return h;
+}
+
+void Host::ReleaseAll() {
+  if (!gHosts) return;
+  std::vector<Host*> hosts = *gHosts;
+  for (Host* h : hosts) {
+    if (!h->destroyed_) {
+      for (auto& e : h->elements_) KillTimer(h->hwnd_, UINT_PTR(e->id()));
+      h->Detach();
+    }
+    delete h;
+  }
+  delete gHosts;
+  gHosts = nullptr;
+}
+
+void Host::Detach() {
+  if (!hwnd_) return;
+  if (GetWindowLongPtrW(hwnd_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Host::Proc))
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc_));
+  RemovePropW(hwnd_, kHostProperty);
+}
+
+void Host::LayoutCaptionButtons() {
+  if (captionButtons_.empty()) return;
+  int widths[3] = {32, 32, 32};
+  for (Element* e : captionButtons_) {
+    auto* b = static_cast<CaptionButton*>(e);
+    int index = b->captionKind() == kCaptionClose ? 0 : b->captionKind() == kCaptionMaximise ? 1 : 2;
+    widths[index] = b->PreferredWidth();
+  }
+  for (const CaptionButtonPlace& place :
+       dui::LayoutCaptionButtons(buffer_.width(), borderInset_, captionHeight_, captionKinds_, widths)) {
+    for (Element* e : captionButtons_)
+      if (static_cast<CaptionButton*>(e)->captionKind() == place.kind) e->rect = place.rect;
+  }
+}
+
+const Theme* Host::theme() const {
+  if (ownTheme_) return ownTheme_.get();
+  return Engine().defaultTheme.get();
+}
+
+const ThemePart* Host::Part(const char* name) const { return FindPart(theme(), name); }
+
+Host::Use::Use(Host* host) : host_(host) { ++host_->uses_; }
+
+Host::Use::~Use() {
+  if (--host_->uses_ == 0 && host_->destroyed_) delete host_;
+}
+
+LRESULT CALLBACK Host::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  Host* h = From(hwnd);
+  if (!h) return DefWindowProcW(hwnd, message, wParam, lParam);
+  Use use(h);
+  return h->Handle(message, wParam, lParam);
+}
+
+LRESULT Host::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!oldProc_) return DefWindowProcW(hwnd_, message, wParam, lParam);
+  return CallWindowProcW(oldProc_, hwnd_, message, wParam, lParam);
+}
+
+LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      if (!(GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED)) buffer_.CopyTo(dc);
+      EndPaint(hwnd_, &ps);
+      return 0;
+    }
+    case WM_SIZE: {
+      LRESULT r = PassOn(message, wParam, lParam);
+      EnsureBuffer();
+      LayoutCaptionButtons();
+      Invalidate();
+      return r;
+    }
+    case WM_SETTEXT:
+    case WM_SETICON: {
+      LRESULT r = PassOn(message, wParam, lParam);
+      Invalidate();
+      return r;
+    }
+    case WM_ACTIVATE:
+      active_ = LOWORD(wParam) != WA_INACTIVE;
+      Invalidate();
+      break;
+    case WM_MOUSEMOVE:
+    case WM_MOUSELEAVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+      return OnMouse(message, wParam, lParam);
+    case WM_CAPTURECHANGED:
+      if (!releasing_) Run(router_.CaptureLost());
+      break;
+    case WM_KILLFOCUS:
+      Focus(-1);
+      break;
+    case WM_SETCURSOR:
+      if (LOWORD(lParam) == HTCLIENT && Engine().normalCursor) {
+        SetCursor(Engine().normalCursor);
+        return TRUE;
+      }
+      break;
+    case WM_TIMER:
+      for (auto& e : elements_) {
+        if (UINT_PTR(e->id()) == wParam) {
+          e->OnTimer();
+          return 0;
+        }
+      }
+      break;
+    case WM_CLOSE:
+      return OnClose(wParam, lParam);
+    case WM_NCDESTROY: {
+      AbortOpening();
+      for (auto& e : elements_) {
+        KillTimer(hwnd_, UINT_PTR(e->id()));
+        e->Retire();
+      }
+      Detach();
+      LRESULT r = PassOn(message, wParam, lParam);
+      destroyed_ = true;  // deleted when the last Use on the stack ends
+      return r;
+    }
+    default:
+      if (message == Engine().effectMessage && message != 0) {
+        OnEffectStep(reinterpret_cast<OpeningRun*>(lParam), wParam);
+        return 0;
+      }
+      break;
+  }
+  return PassOn(message, wParam, lParam);
+}
+
+int Host::SetBorderInset(int flag, bool given) {
+  if (given) {
+    borderInset_ = flag ? 1 : 0;
+    LayoutCaptionButtons();
+    Invalidate();
+  }
+  return borderInset_;
+}
+
+int Host::SetAlpha(int alpha, bool given) {
+  if (!given) return alpha_;
+  alpha_ = alpha == -1 ? -1 : std::clamp(alpha, 0, 255);
+  if (alpha_ != -1) {
+    MakeLayered();
+  } else {
+    SetWindowLongW(hwnd_, GWL_EXSTYLE, GetWindowLongW(hwnd_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+  }
+  Invalidate();
+  return alpha_;
+}
+
+void Host::MakeLayered() {
+  if (alpha_ == -1) alpha_ = 255;
+  // Per-pixel alpha shows the whole image; a region would cut it.
+  SetWindowRgn(hwnd_, nullptr, TRUE);
+  LONG ex = GetWindowLongW(hwnd_, GWL_EXSTYLE);
+  if (!(ex & WS_EX_LAYERED)) SetWindowLongW(hwnd_, GWL_EXSTYLE, ex | WS_EX_LAYERED);
+}
+
+void Host::Describe(DuiWindowInfo* info) const {
+  info->layered = (GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+  info->alpha = alpha_;
+  info->borderInset = borderInset_;
+  info->cornerRadius = cornerRadius_;
+  info->moveByBackground = moveByBackground_;
+  info->aeroKept = aeroKept_;
+  info->captionHeight = captionHeight_;
+  info->captionButtonCount = int32_t(captionButtons_.size());
+  info->elementCount = int32_t(elements_.size());
+  info->hasOwnTheme = ownTheme_ != nullptr;
+  info->effectRunning = effectDepth_ > 0;
+  info->background = background_;
+  for (size_t i = 0; i < captionButtons_.size() && i < 3; ++i) {
+    info->captionButtonRects[i] = captionButtons_[i]->rect;
+    info->captionButtonKinds[i] = static_cast<CaptionButton*>(captionButtons_[i])->captionKind();
+  }
+}
+
+int Host::CopyPixels(uint32_t* out, int width, int height) const {
+  if (!out || width != buffer_.width() || height != buffer_.height() || !buffer_.pixels()) return 0;
+  std::copy(buffer_.pixels(), buffer_.pixels() + size_t(width) * height, out);
+  return 1;
+}
+
+int Host::CopyEffectLog(DuiEffectLogInfo* info, DuiEffectFrameRecord* frames, int capacity) const {
+  if (info) {
+    uint32_t size = info->size;
+    *info = log_;
+    info->size = size;
+  }
+  int n = std::min<int>(capacity, int(logFrames_.size()));
+  for (int i = 0; i < n && frames; ++i) frames[i] = logFrames_[i];
+  return int(logFrames_.size());
+}
+
+}  // namespace dui

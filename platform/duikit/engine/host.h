@@ -1,0 +1,177 @@
+// A kit window: a native window whose procedure the engine has replaced. It owns the elements
+// laid over the window, draws them with the caption strip into one back buffer and presents it,
+// routes the mouse, keeps the close convention and plays the window effects.
+//
+// Handler convention: the replaced procedure sees every message the kit does not consume. A host
+// is never deleted inside one of its own handlers: WM_NCDESTROY only marks it, and the last
+// HostUse on the stack deletes it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#include "platform/duikit/engine/gdiplus_include.h"
+
+#include "platform/duikit/engine/callbacks.h"
+#include "platform/duikit/engine/engine_api.h"
+#include "platform/duikit/engine/logic/effect_frames.h"
+#include "platform/duikit/engine/logic/mouse_router.h"
+#include "platform/duikit/engine/pixel_surface.h"
+#include "platform/duikit/engine/theme_access.h"
+
+namespace dui {
+
+class Element;
+class Canvas;
+struct OpeningRun;
+
+class Host {
+ public:
+  // Null when the handle names no window or the window is bound already.
+  static Host* Bind(HWND hwnd, const DuiBindParams& params);
+  static Host* From(HWND hwnd);
+  // Lets go of every window: their procedures are put back. For the engine's unloading.
+  static void ReleaseAll();
+
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+  bool destroyed() const { return destroyed_; }
+  const Theme* theme() const;
+  const ThemePart* Part(const char* name) const;
+  RECT ClientRect() const;  // inside the border when it is drawn
+  int captionHeight() const { return captionHeight_; }
+
+  template <typename T>
+  T* Add(std::unique_ptr<T> element) {
+    T* raw = element.get();
+    elements_.push_back(std::move(element));
+    Invalidate();
+    return raw;
+  }
+  const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
+
+  // Repaints the back buffer and presents it (not while an effect shows its frames).
+  void Invalidate();
+  void Render();
+  void Present();
+
+  int SetBorderInset(int flag, bool given);
+  int SetAlpha(int alpha, bool given);
+  int Show(const DuiEffectParams& effect);
+  void SetCloseEffect(const DuiEffectParams& effect);
+  void SetOnClose(DuiEngineCallback callback, intptr_t userData);
+  // Replaces the close convention (the message box's own closing); true consumes WM_CLOSE.
+  std::function<bool()> closeOverride;
+  bool showIcon = true;
+
+  void Describe(DuiWindowInfo* info) const;
+  int CopyPixels(uint32_t* out, int width, int height) const;
+  int CopyEffectLog(DuiEffectLogInfo* info, DuiEffectFrameRecord* frames, int capacity) const;
+
+  // Keeps the host alive across calls that may run nested message loops.
+  class Use {
+   public:
+    explicit Use(Host* host);
+    ~Use();
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+   private:
+    Host* host_;
+  };
+
+  // Effect steps that the opening thread posts.
+  void OnEffectStep(OpeningRun* run, WPARAM step);
+
+ private:
+  explicit Host(HWND hwnd);
+  ~Host();
+
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
+  void Detach();  // puts the old procedure back and forgets the handle
+
+  // Painting (host_paint.cpp).
+  void PaintBackground(Canvas& canvas);
+  void PaintCaption(Canvas& canvas);
+  void PaintBorder(Canvas& canvas);
+  void EnsureBuffer();
+  void MakeLayered();
+
+  // Mouse (host_mouse.cpp).
+  LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
+  void Run(const std::vector<Route>& routes);
+  std::vector<HitItem> HitItems() const;
+  int32_t CallElement(Element* element, int32_t event, POINT local);
+  void Focus(int index);
+  void LayoutCaptionButtons();
+
+  // Close and effects (host_effects.cpp).
+  LRESULT OnClose(WPARAM wParam, LPARAM lParam);
+  void PlayHere(int type, bool opening, const EffectTiming& timing);
+  void StartLog(int type, bool opening, const EffectTiming& timing);
+  void DrawFrame(const EffectFrame& frame, int easing);
+  void PresentTransparent();
+  void AbortOpening();
+  bool WaitPumping(LARGE_INTEGER deadline);
+
+  HWND hwnd_;
+  WNDPROC oldProc_ = nullptr;
+  bool destroyed_ = false;
+  int uses_ = 0;
+
+  std::unique_ptr<Theme> ownTheme_;
+  PixelSurface buffer_;
+  PixelSurface canvas_;  // effect frames
+  std::vector<uint32_t> backgroundImage_;
+  int backgroundWidth_ = 0, backgroundHeight_ = 0, fillType_ = 0;
+  RECT backgroundGrid_{};
+  uint32_t background_ = 0xFFFFFFFF;
+  int alpha_ = -1;
+  bool alphaGiven_ = false;
+  int borderInset_ = 0;
+  std::vector<uint32_t> borderColours_;
+  int cornerRadius_ = 0;
+  bool moveByBackground_ = true;
+  bool aeroKept_ = false;
+  int captionHeight_ = 0;
+  int captionKinds_ = 0;
+  bool active_ = true;
+
+  std::vector<std::unique_ptr<Element>> elements_;  // creation order = stacking order
+  std::vector<Element*> captionButtons_;            // not owned; among elements_
+  MouseRouter router_;
+  int focused_ = -1;
+  bool tracking_ = false;
+  bool releasing_ = false;  // our own ReleaseCapture, not a lost capture
+
+  EventBinding closeBinding_;
+  DuiEffectParams closeEffect_{};
+  bool closing_ = false;
+  int effectDepth_ = 0;
+  OpeningRun* opening_ = nullptr;  // not owned; the runner's registry owns it
+  std::vector<EffectFrame> openingFrames_;
+  int openingEasing_ = 1;
+  bool openingPeriod_ = false;  // the opening run raised the timer resolution
+  bool quitSeen_ = false;
+  int quitCode_ = 0;
+
+  // Caches of the caption strip.
+  HICON iconSource_ = nullptr;
+  std::vector<uint32_t> iconPixels_;
+  std::wstring titleFace_;
+  int titleSize_ = 0;
+  std::unique_ptr<Gdiplus::Font> titleFont_;
+
+  DuiEffectLogInfo log_{};
+  std::vector<DuiEffectFrameRecord> logFrames_;
+};
+
+}  // namespace dui

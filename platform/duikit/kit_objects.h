@@ -1,0 +1,44 @@
+// What the kit objects hold. Each is plain data: making one calls nothing, and destroying one
+// frees only this memory, never a window or anything of the engine.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/duikit/duikit.h"
+
+struct Label::State {
+  intptr_t element = 0;  // the engine's handle, 0 until created
+  HWND host = nullptr;
+};
+
+struct ImageBox::State {
+  intptr_t element = 0;
+  HWND host = nullptr;
+};
+
+struct Button::State {
+  intptr_t element = 0;
+  HWND host = nullptr;
+};
+
+struct DuiPopupMenu::State {
+  struct Item {
+    std::string text;  // GBK
+    int32_t id;
+    bool separator;
+  };
+  std::vector<Item> items;
+};
+
+struct DuiWindow::State {
+  HWND hwnd = nullptr;  // bound window, not owned
+  // The window's own caption label and icon box, kept with the window object.
+  Label captionLabel;
+  ImageBox captionIcon;
+  // Element handles made on this window, in creation order.
+  std::vector<intptr_t> labels, imageBoxes, buttons;
+  DuiEventBinding onClose{nullptr, 0};
+  DuiCloseEffect closeEffect{0, 0, 0, 0, 0, 0, 0, 0};
+};

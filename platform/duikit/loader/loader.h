@@ -1,0 +1,29 @@
+// The memory module loader: maps a DLL image held in a byte set the way the system loader would,
+// without writing a file, so that the kit's engine can run straight from the executable.
+// These are the loader entry points of platform/duikit/duikit.h; the declarations must agree.
+#pragma once
+
+#include <cstdint>
+#include <windows.h>
+
+#include "platform/runtime/runtime.h"  // RtByteSet only
+
+// Asked first for every import (name, or ordinal when (uintptr_t)name < 0x10000); a non-null
+// answer is used instead of the system's.
+using DuiImportResolver = FARPROC (*)(const char* library, const char* name, intptr_t value);
+
+// The bytes behind the header of the byte set `*bytes` holds; null for an empty byte set.
+const uint8_t* DuiByteSetData(RtByteSet* bytes);
+
+// Maps the image at `image` (its length is the 32-bit word in front of it), binds its imports
+// and, for a DLL, runs DLL_PROCESS_ATTACH. Returns the base, or 0 when any step fails; nothing is
+// left behind then.
+uintptr_t DuiLoadMemoryModule(const uint8_t* image, DuiImportResolver resolver, intptr_t resolverValue);
+
+// Runs DLL_PROCESS_DETACH and releases the image and its import libraries. Only bases returned by
+// DuiLoadMemoryModule and not yet freed are accepted; anything else gives 0 and is left alone.
+int32_t DuiFreeMemoryModule(uintptr_t base);
+
+// An export of a mapped image by name, or by ordinal when (uintptr_t)name < 0x10000. Forwarded
+// exports are not followed: they give null, as unknown names do.
+FARPROC DuiMemoryModuleProc(uintptr_t base, const char* name);

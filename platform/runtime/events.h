@@ -1,0 +1,6 @@
+// How libraries reach the run time: the callback handed to them at start-up.
+#pragma once
+
+#include "platform/runtime/runtime.h"
+
+intptr_t HostRequest(int32_t request, intptr_t a, intptr_t b, intptr_t c);

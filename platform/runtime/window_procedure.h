@@ -1,0 +1,15 @@
+// The window procedure of every window built from a definition. A kit may put its own procedure
+// in front and hand on what it does not consume; WM_CLOSE may then reach us with the window hidden.
+#pragma once
+
+#include "platform/runtime/window_registry.h"
+
+// Posted by RtDestroyWindow; the window is destroyed when a message loop handles it.
+constexpr UINT kMsgDestroyDeferred = WM_APP + 1;
+
+LRESULT CALLBACK RuntimeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Gives the windows that the window's modal load disabled their earlier state back, then destroys it.
+void DestroyLoadedWindow(HWND window);
+void RestoreDisabledWindows(LoadedWindow& window);
+void EnableAgain(const std::vector<DisabledWindow>& windows);

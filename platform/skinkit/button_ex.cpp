@@ -1,0 +1,191 @@
+#include "platform/skinkit/button_ex.h"
+
+#include <windowsx.h>
+
+#include "platform/skinkit/child_window.h"
+#include "platform/skinkit/host.h"
+
+namespace skinkit {
+namespace {
+const wchar_t kClassName[] = L"SkinKitButtonEx";
+
+const char* LookKey(ButtonLook look) {
+  switch (look) {
+    case ButtonLook::kPressed: return "pressed";
+    case ButtonLook::kHover: return "hover";
+    default: return "normal";
+  }
+}
+
+COLORREF ColourFromRgb(int32_t rgb) { return RGB((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255); }
+}  // namespace
+
+ButtonEx* ButtonEx::Create(HWND window, const RtEventSource& source, const RtControlDef& def) {
+  const SkinKitButtonExRecord* record = RecordOf<SkinKitButtonExRecord>(def);
+  if (def.properties != nullptr && record == nullptr) return nullptr;
+  auto* button = new ButtonEx(source, record ? *record : SkinKitButtonExRecord{});
+  button->hwnd_ = CreateChildWindow(kClassName, WindowProc, window, def, button);
+  if (button->hwnd_ == nullptr) {
+    delete button;
+    return nullptr;
+  }
+  return button;
+}
+
+ButtonEx::ButtonEx(const RtEventSource& source, const SkinKitButtonExRecord& record)
+    : Component(kRtTypeButtonEx, source),
+      skin_(Skin::Load(record.skin, kSkinKindButton, "normal")),
+      caption_(WideFromGbk(record.caption)),
+      font_(std::make_unique<Font>(record.font)),
+      textColour_(record.textColour) {
+  if (skin_) {
+    const int32_t rgb = skin_->Value("text.colour", -1);
+    if (rgb >= 0) textColour_ = ColourFromRgb(rgb);
+  }
+}
+
+ButtonEx::~ButtonEx() {
+  if (hwnd_ != nullptr) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+}
+
+bool ButtonEx::WriteProperty(int32_t property, const RtValue& value) {
+  if (property != kSkinKitPropertyText || value.type != kRtTypeText) return false;
+  caption_ = WideFromGbk(value.text);
+  if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, FALSE);
+  return true;
+}
+
+const DibSurface* ButtonEx::Face(ButtonLook look, int w, int h) {
+  if (facesSize_.cx != w || facesSize_.cy != h) {
+    faces_.clear();
+    facesSize_ = SIZE{w, h};
+  }
+  auto& face = faces_[static_cast<int>(look)];
+  if (!face) {
+    const SkinPicture* picture = skin_->Picture(LookKey(look));
+    if (picture == nullptr) picture = skin_->Picture("normal");
+    face = std::make_unique<DibSurface>();
+    face->CreateFrom(NineGridScale(picture->bitmap, picture->margins, w, h));
+  }
+  return face->Valid() ? face.get() : nullptr;
+}
+
+void ButtonEx::PaintPlain(HDC dc, const RECT& rc, ButtonLook look) {
+  // The look without a skin: a flat rounded button in system colours.
+  const COLORREF fill = look == ButtonLook::kPressed ? RGB(204, 228, 247)
+                        : look == ButtonLook::kHover ? RGB(229, 241, 251)
+                                                     : RGB(240, 240, 240);
+  HBRUSH brush = CreateSolidBrush(fill);
+  HPEN pen = CreatePen(PS_SOLID, 1, look == ButtonLook::kNormal ? RGB(173, 173, 173) : RGB(0, 120, 215));
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  RoundRect(dc, rc.left, rc.top, rc.right, rc.bottom, 6, 6);
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+
+void ButtonEx::Paint(HDC dc, const RECT& rc) {
+  PaintParentBackground(hwnd_, dc);
+  const ButtonLook look = mouse_.Look();
+  const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+  const int dy = look == ButtonLook::kPressed && skin_ ? skin_->Value("pressed.dy", 0) : 0;
+  if (skin_) {
+    if (const DibSurface* face = Face(look, w, h)) face->AlphaDraw(dc, 0, 0, w, h);
+    if (const SkinPicture* glyph = skin_->Picture("glyph")) {
+      if (!glyph_) {
+        glyph_ = std::make_unique<DibSurface>();
+        glyph_->CreateFrom(glyph->bitmap);
+      }
+      const int gw = glyph->bitmap.width, gh = glyph->bitmap.height;
+      glyph_->AlphaDraw(dc, (w - gw) / 2, (h - gh) / 2 + dy, gw, gh);
+    }
+  } else {
+    PaintPlain(dc, rc, look);
+  }
+  RECT box = rc;
+  OffsetRect(&box, 0, dy);
+  DrawAlignedText(dc, caption_, box, font_->handle(), textColour_, kSkinKitAlignCentre, kSkinKitAlignCentre, false);
+}
+
+bool ButtonEx::Inside(LPARAM lParam) const {
+  RECT rc;
+  GetClientRect(hwnd_, &rc);
+  POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  return PtInRect(&rc, pt) != FALSE;
+}
+
+LRESULT CALLBACK ButtonEx::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<ButtonEx*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  self->hwnd_ = hwnd;
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT ButtonEx::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      BufferedPaint(hwnd_, [this](HDC dc, const RECT& rc) { Paint(dc, rc); });
+      return 0;
+    case WM_PRINTCLIENT: {
+      RECT rc;
+      GetClientRect(hwnd_, &rc);
+      Paint(reinterpret_cast<HDC>(wParam), rc);
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+      // A press during the window's transition would start a second one on the same window.
+      if (!IsWindowEnabled(hwnd_) || InTransition(hwnd_)) return 0;
+      if (mouse_.Press(Inside(lParam))) SetCapture(hwnd_);
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (!tracking_) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
+        tracking_ = TrackMouseEvent(&track) != FALSE;
+      }
+      {
+        const ButtonLook before = mouse_.Look();
+        mouse_.Move(Inside(lParam));
+        if (mouse_.Look() != before) InvalidateRect(hwnd_, nullptr, FALSE);
+      }
+      return 0;
+    case WM_MOUSELEAVE:
+      tracking_ = false;
+      mouse_.Leave();
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      return 0;
+    case WM_LBUTTONUP: {
+      const bool click = mouse_.Release(Inside(lParam));
+      if (GetCapture() == hwnd_) ReleaseCapture();
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      // Raised last: the handler may run a transition or have the window destroyed.
+      if (click) RaiseEvent(source(), kButtonExEventClicked);
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lParam) != hwnd_) {
+        mouse_.CaptureLost();
+        InvalidateRect(hwnd_, nullptr, FALSE);
+      }
+      return 0;
+  }
+  return DefWindowProcW(hwnd_, message, wParam, lParam);
+}
+
+}  // namespace skinkit

@@ -1,0 +1,126 @@
+#include "platform/skinkit/transition.h"
+
+#include "platform/skinkit/child_window.h"
+#include "platform/skinkit/dib_surface.h"
+#include "platform/skinkit/frame_painter.h"
+#include "platform/skinkit/host.h"
+#include "platform/skinkit/skinkit.h"
+#include "platform/skinkit/transition_steps.h"
+
+namespace skinkit {
+namespace {
+
+// The window's state that a transition changes and puts back.
+class LayeredSession {
+ public:
+  explicit LayeredSession(HWND window) : window_(window) {
+    exStyle_ = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    wasLayered_ = (exStyle_ & WS_EX_LAYERED) != 0;
+    if (wasLayered_) {
+      hadAttributes_ = GetLayeredWindowAttributes(window, &key_, &opacity_, &flags_) != FALSE;
+      if (!hadAttributes_ || !(flags_ & LWA_ALPHA)) opacity_ = 255;
+    }
+    // The window's shape region would clip frames that reach its corners; the per-pixel alpha
+    // carries the shape meanwhile.
+    region_ = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(window, region_) == ERROR) {
+      DeleteObject(region_);
+      region_ = nullptr;
+    } else {
+      SetWindowRgn(window, nullptr, FALSE);
+    }
+    if (!wasLayered_) SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle_ | WS_EX_LAYERED);
+    MarkInTransition(window, true);
+  }
+
+  ~LayeredSession() {
+    if (!IsWindow(window_)) {
+      if (region_ != nullptr) DeleteObject(region_);
+      return;
+    }
+    MarkInTransition(window_, false);
+    if (!wasLayered_) {
+      SetWindowLongPtrW(window_, GWL_EXSTYLE, GetWindowLongPtrW(window_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+    } else if (hadAttributes_) {
+      // Attributes and UpdateLayeredWindow exclude each other: layer the window afresh.
+      LONG_PTR style = GetWindowLongPtrW(window_, GWL_EXSTYLE);
+      SetWindowLongPtrW(window_, GWL_EXSTYLE, style & ~WS_EX_LAYERED);
+      SetWindowLongPtrW(window_, GWL_EXSTYLE, style);
+      SetLayeredWindowAttributes(window_, key_, opacity_, flags_);
+    }
+    if (region_ != nullptr) SetWindowRgn(window_, region_, FALSE);  // the window owns it now
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  }
+
+  BYTE opacity() const { return opacity_; }
+
+ private:
+  HWND window_;
+  LONG_PTR exStyle_ = 0;
+  bool wasLayered_ = false;
+  bool hadAttributes_ = false;
+  COLORREF key_ = 0;
+  BYTE opacity_ = 255;
+  DWORD flags_ = 0;
+  HRGN region_ = nullptr;
+};
+
+void Present(HWND window, const DibSurface& image, BYTE opacity) {
+  RECT rc;
+  GetWindowRect(window, &rc);
+  POINT position{rc.left, rc.top};
+  SIZE size{image.width(), image.height()};
+  POINT origin{0, 0};
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, AC_SRC_ALPHA};
+  GdiFlush();
+  UpdateLayeredWindow(window, nullptr, &position, &size, image.dc(), &origin, 0, &blend, ULW_ALPHA);
+}
+
+}  // namespace
+
+int32_t RunTransition(HWND window, const Bitmap& ownImage, int32_t effect, TransitionMode mode) {
+  const int w = ownImage.width, h = ownImage.height;
+  if (!IsWindow(window) || w < 1 || h < 1) return 0;
+  if (effect == kEffectRandom) effect = PickRandomEffect(GetTickCount());
+  // Other codes would be the address of a caller's routine: never jump to a number.
+  const auto plan = PlanTransition(effect, mode, w, h);
+  if (!plan) return 0;
+
+  FramePainter painter;
+  DibSurface image;
+  if (!painter.Create(ownImage) || !image.Create(w, h)) return 0;
+
+  LayeredSession session(window);
+  for (const Step& step : TransitionSteps(*plan, mode)) {
+    if (!IsWindow(window)) break;  // destroyed by a message dispatched between frames
+    switch (step.kind) {
+      case StepKind::kPresentBlank:
+        image.Clear();
+        Present(window, image, session.opacity());
+        break;
+      case StepKind::kPresentFrame:
+        painter.Paint(plan->frames[step.frame], image);
+        Present(window, image, session.opacity());
+        break;
+      case StepKind::kShow:
+        ShowWindowAsync(window, SW_SHOWNA);
+        break;
+      case StepKind::kDispatch:
+        DispatchPending();
+        break;
+      case StepKind::kSleep:
+        Sleep(kFrameDelayMs);
+        break;
+      case StepKind::kMoveAway:
+        SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) + 100, GetSystemMetrics(SM_CYSCREEN) + 100, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        break;
+      case StepKind::kPresentOwn:
+        Present(window, painter.own(), session.opacity());
+        break;
+    }
+  }
+  return 0;
+}
+
+}  // namespace skinkit

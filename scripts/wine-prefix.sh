@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Creates the project's Wine prefixes (win64 always, win32 where the host runs 32-bit code)
+# with a CJK font standing in for the Chinese and the default UI fonts. Idempotent.
+set -euo pipefail
+. "$(dirname "$0")/env.sh"
+
+recipe=$(sha256sum "$0" | cut -d' ' -f1)
+bits_wanted=(64)
+confession_host_runs_32bit && bits_wanted+=(32)
+fresh() { [ "$(cat "$CONFESSION_CACHE/stamps/wine-win$1" 2>/dev/null)" = "$recipe" ] &&
+  [ -f "$CONFESSION_CACHE/wine-win$1/system.reg" ]; }
+todo=()
+for b in "${bits_wanted[@]}"; do fresh "$b" || todo+=("$b"); done
+if ((${#todo[@]} == 0)); then
+  echo "wine-prefix: up to date"
+  exit 0
+fi
+
+mkdir -p "$CONFESSION_CACHE/stamps"
+# with-display.sh keeps a persistent wineserver that "wineserver -w" would wait for forever.
+exec 9>"$CONFESSION_CACHE/wine.lock"
+flock -n 9 || { echo "wine-prefix: waiting for a with-display run to finish" >&2; flock -w 1800 9; }
+font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
+face="WenQuanYi Micro Hei"
+
+# Sets one registry value and reads it back by name (reg query prints CJK names as "?").
+reg_set() { # wine-loader key name type data
+  "$1" reg add "$2" /v "$3" /t "$4" /d "$5" /f >/dev/null
+  "$1" reg query "$2" /v "$3" 2>/dev/null | grep -qF "$5" ||
+    { echo "wine-prefix: $2\\$3 did not land in $WINEPREFIX" >&2; exit 1; }
+}
+
+setup_prefix() { # bits wine-loader
+  local bits=$1 wine=$2
+  fresh "$bits" && return
+  export WINEPREFIX=$CONFESSION_CACHE/wine-win$bits WINEARCH=win$bits
+  echo "wine-prefix: setting up $WINEPREFIX"
+  # No display and no Mono/Gecko: nothing may pop up a dialog or try to download.
+  DISPLAY='' WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1
+  /usr/lib/wine/wineserver -w
+  # Debian's Wine 8 does not load its own fonts (Marlett, Tahoma...) from its data
+  # directory, only from C:\windows\Fonts; without them caption buttons show letters.
+  ln -sf /usr/share/wine/fonts/* "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+
+  local k f
+  k='HKCU\Software\Wine\Fonts\Replacements'
+  for f in 微软雅黑 宋体 "Microsoft YaHei" SimSun; do
+    reg_set "$wine" "$k" "$f" REG_SZ "$face"
+  done
+  k='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+  for f in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
+    reg_set "$wine" "$k" "$f" REG_MULTI_SZ "wqy-microhei.ttc,$face"
+  done
+  reg_set "$wine" 'HKCU\Software\Wine\X11 Driver' Managed REG_SZ N
+  /usr/lib/wine/wineserver -w
+  echo "$recipe" >"$CONFESSION_CACHE/stamps/wine-win$bits"
+}
+
+setup_prefix 64 /usr/lib/wine/wine64
+if confession_host_runs_32bit; then
+  setup_prefix 32 /usr/lib/wine/wine
+fi

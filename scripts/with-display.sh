@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs a command with an X display and warm wineservers: a private Xvfb unless
+# CONFESSION_USE_DISPLAY=1 asks for the current $DISPLAY. Exits with the command's code.
+set -euo pipefail
+. "$(dirname "$0")/env.sh"
+
+if [ "${CONFESSION_USE_DISPLAY:-}" = 1 ] && [ -n "${DISPLAY:-}" ]; then
+  exec "$@"
+fi
+
+# Runs share the prefixes, and each ends by killing every Wine process in them.
+exec 8>"$CONFESSION_CACHE/wine.lock"
+flock -n 8 || { echo "with-display: waiting for another run to finish" >&2; flock 8; }
+
+xvfb_pid='' prefixes=() dpy_file=$(mktemp)
+cleanup() {
+  local p
+  for p in "${prefixes[@]}"; do WINEPREFIX=$p /usr/lib/wine/wineserver -k 2>/dev/null || true; done
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -f "$dpy_file"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Xvfb picks a free display and writes its number once it accepts clients; without
+# -noreset it would reset (pointer included) whenever its last client leaves.
+Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp -noreset 9>"$dpy_file" 8>&- >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ "$(wc -l <"$dpy_file")" -ge 1 ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "with-display: Xvfb failed to start" >&2; exit 1; }
+  sleep 0.1
+done
+[ "$(wc -l <"$dpy_file")" -ge 1 ] || { echo "with-display: Xvfb did not come up" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$dpy_file")
+# Nested calls reuse this display instead of waiting for the lock held here.
+export CONFESSION_USE_DISPLAY=1
+xdotool mousemove 0 0
+
+# One persistent wineserver per prefix saves its start-up on every program run. One that
+# something else started (exit code 2) is left alone: killing it would kill its programs.
+for p in "$CONFESSION_PREFIX64" "$CONFESSION_PREFIX32"; do
+  [ -f "$p/system.reg" ] || continue
+  if WINEPREFIX=$p /usr/lib/wine/wineserver -p 8>&-; then
+    prefixes+=("$p")
+  else
+    echo "with-display: a wineserver already runs for $p; its desktop may be on another display" >&2
+  fi
+done
+
+rc=0
+"$@" 8>&- || rc=$?
+exit "$rc"
