@@ -6,8 +6,8 @@ export CONFESSION_CACHE CONFESSION_ROOT
 export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
 # Wine prefixes: win64 for the x86_64 test build, win32 for the i686 product where the host runs 32-bit code.
-export CONFESSION_PREFIX64=$CONFESSION_CACHE/wine-win64
-export CONFESSION_PREFIX32=$CONFESSION_CACHE/wine-win32
+export CONFESSION_PREFIX64=${CONFESSION_PREFIX64:-$CONFESSION_CACHE/wine-win64}
+export CONFESSION_PREFIX32=${CONFESSION_PREFIX32:-$CONFESSION_CACHE/wine-win32}
 
 # Prefix with the dependencies (libpng, libjpeg) built for one target: i686 or x86_64.
 confession_deps() { echo "$CONFESSION_CACHE/deps/$1"; }

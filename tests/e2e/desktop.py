@@ -14,6 +14,8 @@ QUESTION_TITLE = "来自一位喜欢你的小哥哥"
 
 def program_path():
     """The product where this host runs 32-bit code, else the x86_64 build of the same sources."""
+    if os.environ.get("CONFESSION_EXE"):
+        return os.environ["CONFESSION_EXE"]
     if subprocess.run(["/lib/ld-linux.so.2", "--version"], capture_output=True).returncode == 0:
         return os.path.join(ROOT, "build", "confession.exe")
     return os.path.join(ROOT, "build-x64", "confession.exe")

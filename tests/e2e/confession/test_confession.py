@@ -1,0 +1,150 @@
+"""The whole confession, driven by real X input against the built program."""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from desktop import QUESTION_TITLE, Desktop  # noqa: E402
+
+LEFT, TOP = 571, 372  # the question window, centred on 1920x1080
+YES = (LEFT + 134 + 77, TOP + 208 + 28)
+NO = (LEFT + 331 + 77, TOP + 208 + 28)
+ANSWER_GEOMETRY = (806, 426, 307, 227)
+
+
+def close_to(pixel, colour, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(pixel, colour))
+
+
+def count_colour(img, box, colour, tolerance=40):
+    region = img.crop(box)
+    return sum(1 for p in region.getdata() if close_to(p, colour, tolerance))
+
+
+class ConfessionTest(unittest.TestCase):
+    def setUp(self):
+        self.desktop = Desktop()
+        self.process = self.desktop.start()
+        self.window = self.desktop.find(QUESTION_TITLE)
+        self.assertIsNotNone(self.window, "the question window did not appear")
+        time.sleep(0.6)  # the opening fade
+
+    def tearDown(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+    def shot(self, name):
+        return self.desktop.screenshot(f"{self.id().split('.')[-1]}-{name}")
+
+    def answer_geometry(self, timeout=10.0):
+        """Where the answer window stands, or None. Wine may replace its X window when the
+        transitions make it layered, so it is looked up afresh each time."""
+        deadline = time.monotonic() + timeout
+        while True:
+            for w in self.desktop.root.query_tree().children:
+                try:
+                    if w.get_attributes().map_state != 2:
+                        continue
+                    geometry = self.desktop.geometry(w)
+                except Exception:
+                    continue
+                if geometry[2:] == ANSWER_GEOMETRY[2:] and geometry[0] < 1920 and geometry[1] < 1080:
+                    return geometry
+            if time.monotonic() >= deadline:
+                return None
+            time.sleep(0.05)
+
+    def test_question_window_shows_its_texts_pictures_and_buttons(self):
+        img, path = self.shot("question")
+        left, top = LEFT, TOP
+        self.assertGreater(count_colour(img, (left + 174, top + 40, left + 494, top + 88), (255, 128, 0)), 50, path)
+        self.assertGreater(count_colour(img, (left + 182, top + 104, left + 494, top + 144), (255, 0, 0)), 50, path)
+        for x in (134, 331):
+            button = (left + x, top + 208, left + x + 155, top + 264)
+            self.assertGreater(count_colour(img, button, (0, 136, 255), 60), 20, path)
+        # The still picture's pink heart and the kitten's red hearts.
+        self.assertGreater(count_colour(img, (left + 494, top + 40, left + 718, top + 264), (240, 100, 140), 60), 50,
+                           path)
+        self.assertGreater(count_colour(img, (left + 37, top + 40, left + 189, top + 200), (220, 30, 50), 60), 10, path)
+        self.assertTrue(close_to(img.getpixel((left + 400, top + 300)), (255, 255, 255), 8), path)
+
+    def test_kitten_animates(self):
+        box = (LEFT + 37, TOP + 40, LEFT + 189, TOP + 200)
+        first, _ = self.shot("kitten-a")
+        time.sleep(0.25)
+        second, path = self.shot("kitten-b")
+        self.assertNotEqual(list(first.crop(box).getdata()), list(second.crop(box).getdata()), path)
+
+    def test_pressing_the_background_drags_the_window(self):
+        self.desktop.drag(LEFT + 700, TOP + 310, LEFT + 600, TOP + 250)
+        time.sleep(0.3)
+        _, path = self.shot("dragged")
+        self.assertEqual(self.desktop.geometry(self.window)[:2], (LEFT - 100, TOP - 60), path)
+
+    def test_no_dodges_vertically_when_hovered(self):
+        before, _ = self.shot("before-dodge")
+        self.desktop.move_mouse(NO[0], NO[1] - 5)
+        self.desktop.move_mouse(*NO)
+        time.sleep(0.3)
+        after, path = self.shot("after-dodge")
+        old = (LEFT + 331, TOP + 208, LEFT + 486, TOP + 264)
+        self.assertGreater(count_colour(before, old, (0, 136, 255), 60), 20, path)
+        self.assertEqual(count_colour(after, old, (0, 136, 255), 60), 0, path)
+        column = (LEFT + 331, TOP + 30, LEFT + 486, TOP + 336)
+        self.assertGreater(count_colour(after, column, (0, 136, 255), 60), 20, path)
+        self.assertEqual(self.desktop.geometry(self.window), (LEFT, TOP, 778, 336), path)
+
+    def test_closing_is_refused_until_yes(self):
+        self.desktop.move_mouse(LEFT + 600, TOP + 300)
+        for close in ("alt+F4", "caption", "alt+F4"):
+            if close == "caption":
+                self.desktop.click(LEFT + 778 - 15, TOP + 15)
+            else:
+                self.desktop.key(close)
+            box = self.desktop.find("答应我嘛", timeout=10)
+            _, path = self.shot(f"refusal-{close}")
+            self.assertIsNotNone(box, f"no refusal box after {close}")
+            self.desktop.key("Escape")
+            self.assertTrue(self.desktop.gone("答应我嘛"), path)
+            self.assertIsNone(self.process.poll())
+            self.assertEqual(self.desktop.geometry(self.window), (LEFT, TOP, 778, 336))
+
+    def test_yes_opens_the_answer_window_and_then_the_window_closes(self):
+        self.desktop.click(*YES)
+        self.assertIsNotNone(self.answer_geometry(), "no answer window")
+        time.sleep(0.5)
+        img, path = self.shot("answer")
+        self.assertEqual(self.answer_geometry(), ANSWER_GEOMETRY, path)
+
+        # Dragging the text moves the answer window.
+        x, y = ANSWER_GEOMETRY[0] + 31 + 124, ANSWER_GEOMETRY[1] + 73 + 43
+        self.desktop.drag(x, y, x - 200, y - 150)
+        time.sleep(0.3)
+        moved = self.answer_geometry()
+        self.assertEqual(moved[:2], (ANSWER_GEOMETRY[0] - 200, ANSWER_GEOMETRY[1] - 150), path)
+
+        # The question window is disabled meanwhile: "不行", no longer covered, does not dodge.
+        self.desktop.move_mouse(NO[0], NO[1] - 3)
+        self.desktop.move_mouse(*NO)
+        time.sleep(0.3)
+        img, path = self.shot("disabled")
+        old = (LEFT + 331, TOP + 208, LEFT + 486, TOP + 264)
+        self.assertGreater(count_colour(img, old, (0, 136, 255), 60), 20, path)
+
+        # OK turns it away; then a close goes through and the program ends with 0.
+        self.desktop.click(moved[0] + 6 + 147, moved[1] + 177 + 22)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and self.answer_geometry(timeout=0) is not None:
+            time.sleep(0.05)
+        _, path = self.shot("after-ok")
+        self.assertIsNone(self.answer_geometry(timeout=0), path)
+        self.desktop.move_mouse(LEFT + 600, TOP + 320)
+        self.desktop.key("alt+F4")
+        self.assertEqual(self.process.wait(timeout=20), 0)
+        self.assertIsNone(self.desktop.find("答应我嘛", timeout=0.5))
+
+
+if __name__ == "__main__":
+    unittest.main()
