@@ -1,0 +1,200 @@
+// The question window run in-process from its definition, driven by posted messages from a
+// script that runs inside the program's own loops: the dodge, the refused closes, "可以啊" with
+// the answer window, and the close that finally goes through.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "confession/embedded.h"
+#include "confession/globals.h"
+#include "confession/handlers.h"
+#include "confession/ids.h"
+#include "script_runner.h"
+
+namespace {
+
+const UnitRef kAnswer{kAnswer3Window, kAnswer3WindowUnit, kRtTypeWindow};
+
+std::vector<HWND> RefusalBoxes() {
+  std::vector<HWND> boxes;
+  EnumWindows(
+      [](HWND hwnd, LPARAM out) -> BOOL {
+        wchar_t title[32] = {};
+        GetWindowTextW(hwnd, title, 32);
+        if (IsWindowVisible(hwnd) && wcscmp(title, L"答应我嘛") == 0)
+          reinterpret_cast<std::vector<HWND>*>(out)->push_back(hwnd);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&boxes));
+  return boxes;
+}
+
+void PostMouse(HWND hwnd, UINT message, int x, int y) {
+  PostMessageW(hwnd, message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(x, y));
+}
+
+void PostClick(HWND hwnd, int x, int y) {
+  PostMouse(hwnd, WM_MOUSEMOVE, x, y);
+  PostMouse(hwnd, WM_LBUTTONDOWN, x, y);
+  PostMouse(hwnd, WM_LBUTTONUP, x, y);
+}
+
+RECT WindowRect(HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  return r;
+}
+
+bool SameRect(const RECT& a, const RECT& b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+struct Facts {
+  RECT questionRect{};
+  int32_t noTop = 0;
+  std::vector<int32_t> tops;
+  int32_t countBeforeBox = 0;
+  int32_t countDuringBox = -1;
+  HWND boxOwner = nullptr;
+  RECT boxRect{};
+  bool agreedWhileAnswerOpen = true;
+  bool questionEnabledWhileAnswerOpen = true;
+  bool answerTopmost = false;
+  RECT answerRect{};
+  bool pictureIsPrivateCopy = false;
+  std::string answerText;
+  bool agreedAfterEsc = false;
+  bool enabledAfterEsc = false;
+  int boxesAtOnce = 0;
+};
+
+TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
+  Facts f;
+  const int kNoCentreX = 331 + 77;
+  const int kYesX = 134 + 77, kYesY = 208 + 28;
+  std::vector<ScriptStep> steps;
+  steps.push_back({"shown", [&] {
+                     if (!gQuestionWindow || !IsWindowVisible(gQuestionWindow) || !gEngineBase) return false;
+                     f.questionRect = WindowRect(gQuestionWindow);
+                     f.noTop = DuiButtonTop(gNoButton, DuiOpt{});
+                     return true;
+                   }});
+  for (int move = 1; move <= 9; ++move) {
+    steps.push_back({"dodge", [&, move] {
+                       if (gDodgeCount == move - 1) {
+                         PostMouse(gQuestionWindow, WM_MOUSEMOVE, kNoCentreX, f.noTop + 28);
+                         return false;
+                       }
+                       f.noTop = DuiButtonTop(gNoButton, DuiOpt{});
+                       f.tops.push_back(f.noTop);
+                       return gDodgeCount == move;
+                     }});
+  }
+  steps.push_back({"close refused with a box", [&] {
+                     if (RefusalBoxes().empty()) {
+                       if (f.countBeforeBox == 0) {
+                         f.countBeforeBox = gDodgeCount;
+                         PostMessageW(gQuestionWindow, WM_CLOSE, 0, 0);
+                       }
+                       return false;
+                     }
+                     HWND box = RefusalBoxes().front();
+                     f.boxOwner = GetWindow(box, GW_OWNER);
+                     f.boxRect = WindowRect(box);
+                     PostMouse(gQuestionWindow, WM_MOUSEMOVE, kNoCentreX, f.noTop + 28);
+                     return true;
+                   }});
+  steps.push_back({"no dodge under the box", [&] {
+                     f.countDuringBox = gDodgeCount;
+                     PostMessageW(RefusalBoxes().front(), WM_KEYDOWN, VK_ESCAPE, 0);
+                     return true;
+                   }});
+  steps.push_back({"box gone", [&] { return RefusalBoxes().empty(); }});
+  steps.push_back({"a second close while a box is open", [&] {
+                     const size_t open = RefusalBoxes().size();
+                     if (open == 0) {
+                       PostMessageW(gQuestionWindow, WM_CLOSE, 0, 0);
+                       return false;
+                     }
+                     if (open == 1 && f.boxesAtOnce == 0) {
+                       f.boxesAtOnce = 1;
+                       PostMessageW(gQuestionWindow, WM_CLOSE, 0, 0);
+                       return false;
+                     }
+                     f.boxesAtOnce = static_cast<int>(open);
+                     return open == 2;
+                   }});
+  steps.push_back({"both boxes dismissed", [&] {
+                     std::vector<HWND> boxes = RefusalBoxes();
+                     for (HWND box : boxes) PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 0);
+                     return boxes.empty();
+                   }});
+  steps.push_back({"yes opens the answer window", [&] {
+                     HWND answer = RtGetWindowHandle(kAnswer);
+                     if (!answer) {
+                       if (!gAnswerText) PostClick(gQuestionWindow, kYesX, kYesY);
+                       return false;
+                     }
+                     if (!IsWindowVisible(answer) || IsWindowEnabled(gQuestionWindow)) return false;
+                     f.agreedWhileAnswerOpen = gAgreed != 0;
+                     f.questionEnabledWhileAnswerOpen = IsWindowEnabled(gQuestionWindow);
+                     f.answerTopmost = (GetWindowLongW(answer, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+                     f.answerRect = WindowRect(answer);
+                     f.pictureIsPrivateCopy = gAnswerPicture != kSelectorIcon2 &&
+                                              RtByteSetLength(gAnswerPicture) == 142 &&
+                                              memcmp(gAnswerPicture, kSelectorIcon2, 150) == 0;
+                     f.answerText = gAnswerText ? gAnswerText : "";
+                     PostMessageW(answer, WM_KEYDOWN, VK_ESCAPE, 0);
+                     return true;
+                   }});
+  steps.push_back({"Esc closed it without a transition", [&] {
+                     if (RtGetWindowHandle(kAnswer) || gAgreed != 1) return false;
+                     f.agreedAfterEsc = true;
+                     f.enabledAfterEsc = IsWindowEnabled(gQuestionWindow);
+                     return true;
+                   }});
+  steps.push_back({"now the close goes through", [&] {
+                     PostMessageW(gQuestionWindow, WM_CLOSE, 0, 0);
+                     return true;
+                   }});
+
+  ScriptRunner runner(std::move(steps));
+  runner.Start();
+  RtLoadStartWindow(kQuestionWindow);  // returns once the question window is gone
+
+  ASSERT_TRUE(runner.Finished());
+  ASSERT_EQ(runner.StuckAt(), "");
+  EXPECT_FALSE(IsWindow(gQuestionWindow));
+  EXPECT_TRUE(RefusalBoxes().empty());
+
+  const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_EQ(f.questionRect.left, (sw - 778) / 2);
+  EXPECT_EQ(f.questionRect.top, (sh - 336) / 2);
+  EXPECT_EQ(f.questionRect.right - f.questionRect.left, 778);
+  EXPECT_EQ(f.questionRect.bottom - f.questionRect.top, 336);
+
+  ASSERT_EQ(f.tops.size(), 9u);
+  EXPECT_LT(f.tops[0], 208);  // from 208 it can only go up
+  for (int32_t top : f.tops) {
+    EXPECT_GE(top, 1);
+    EXPECT_LE(top, 275);
+  }
+
+  EXPECT_EQ(f.countDuringBox, f.countBeforeBox) << "the box's loop lets mouse moves through";
+  EXPECT_EQ(f.boxOwner, gQuestionWindow);
+  EXPECT_GE(f.boxRect.right - f.boxRect.left, 320);
+  EXPECT_GE(f.boxRect.bottom - f.boxRect.top, 150);
+  EXPECT_EQ(f.boxesAtOnce, 2);
+
+  EXPECT_FALSE(f.agreedWhileAnswerOpen);
+  EXPECT_FALSE(f.questionEnabledWhileAnswerOpen);
+  EXPECT_TRUE(f.answerTopmost);
+  EXPECT_EQ(f.answerRect.left, (sw - 307) / 2);
+  EXPECT_EQ(f.answerRect.top, (sh - 227) / 2);
+  EXPECT_TRUE(f.pictureIsPrivateCopy);
+  EXPECT_EQ(f.answerText, "同意不就可以啦 亲爱的 么么哒");
+  EXPECT_TRUE(f.agreedAfterEsc);
+  EXPECT_TRUE(f.enabledAfterEsc);
+}
+
+}  // namespace

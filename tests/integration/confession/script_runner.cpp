@@ -1,0 +1,41 @@
+#include "script_runner.h"
+
+namespace {
+ScriptRunner* gRunner = nullptr;
+constexpr int kMaxWaits = 400;  // ticks of 25 ms: ten seconds for a step to come true
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+
+ScriptRunner::~ScriptRunner() {
+  if (timer_) KillTimer(nullptr, timer_);
+  if (gRunner == this) gRunner = nullptr;
+}
+
+void ScriptRunner::Start() {
+  gRunner = this;
+  timer_ = SetTimer(nullptr, 0, 25, Tick);
+}
+
+void CALLBACK ScriptRunner::Tick(HWND, UINT, UINT_PTR, DWORD) {
+  if (gRunner) gRunner->RunNext();
+}
+
+void ScriptRunner::RunNext() {
+  if (running_ || Finished()) return;
+  running_ = true;
+  const size_t current = next_;
+  const bool done = steps_[current].run();
+  running_ = false;
+  if (done) {
+    next_ = current + 1;
+    waits_ = 0;
+  } else if (++waits_ > kMaxWaits) {
+    stuckAt_ = steps_[current].name;
+    next_ = steps_.size();
+  }
+  if (Finished() && timer_) {
+    KillTimer(nullptr, timer_);
+    timer_ = 0;
+  }
+}
