@@ -79,8 +79,8 @@ bool ReadHeaders(const uint8_t* image, uint32_t length, IMAGE_NT_HEADERS* nt, ui
   if (nt->Signature != IMAGE_NT_SIGNATURE || !(file.Characteristics & IMAGE_FILE_EXECUTABLE_IMAGE)) return false;
   // Only an image built for this process's machine and bitness can run in it.
   if (file.Machine != kMachine || opt.Magic != IMAGE_NT_OPTIONAL_HDR_MAGIC) return false;
-  uint64_t tableEnd = uint64_t{*ntOffset} + offsetof(IMAGE_NT_HEADERS, OptionalHeader) +
-                      file.SizeOfOptionalHeader + uint64_t{file.NumberOfSections} * sizeof(IMAGE_SECTION_HEADER);
+  uint64_t tableEnd = uint64_t{*ntOffset} + offsetof(IMAGE_NT_HEADERS, OptionalHeader) + file.SizeOfOptionalHeader +
+                      uint64_t{file.NumberOfSections} * sizeof(IMAGE_SECTION_HEADER);
   // The headers hold the section table and lie within the file; the image holds them and the entry point.
   if (opt.SizeOfHeaders < tableEnd || opt.SizeOfHeaders > length || opt.SizeOfHeaders > opt.SizeOfImage ||
       opt.AddressOfEntryPoint >= opt.SizeOfImage)
@@ -107,7 +107,7 @@ Module* Map(const uint8_t* image, const IMAGE_NT_HEADERS& nt, uint32_t ntOffset)
   m->size = opt.SizeOfImage;
   m->ntOffset = ntOffset;
   m->nt = nt;
-  // Fresh pages are zero, which is what the part of a section beyond its raw data must be.
+  // Fresh pages are zero, which is what a section must hold beyond its raw data.
   std::memcpy(m->base, image, opt.SizeOfHeaders);
   for (unsigned i = 0; i < nt.FileHeader.NumberOfSections; ++i) {
     IMAGE_SECTION_HEADER s = Section(image, ntOffset, nt, i);
@@ -227,7 +227,9 @@ Module* Unlink(uintptr_t base, bool intactHeadersOnly) {
   Module** link = &gModules;
   while (*link && reinterpret_cast<uintptr_t>((*link)->base) != base) link = &(*link)->next;
   Module* m = *link;
-  if (m && intactHeadersOnly && (std::memcmp(m->base, "MZ", 2) != 0 || std::memcmp(m->base + m->ntOffset, "PE\0\0", 4) != 0)) m = nullptr;
+  if (m && intactHeadersOnly &&
+      (std::memcmp(m->base, "MZ", 2) != 0 || std::memcmp(m->base + m->ntOffset, "PE\0\0", 4) != 0))
+    m = nullptr;
   if (m) *link = m->next;
   ReleaseSRWLockExclusive(&gLock);
   return m;
@@ -245,7 +247,8 @@ FARPROC FindExport(const Module& m, const char* name) {
              Within(m.size, exports.AddressOfNameOrdinals, uint64_t{exports.NumberOfNames} * 2)) {
     for (DWORD i = 0; i < exports.NumberOfNames && index == UINT64_MAX; ++i) {
       const char* candidate = String(m, Get<DWORD>(m.base + exports.AddressOfNames + i * 4));
-      if (candidate && std::strcmp(candidate, name) == 0) index = Get<WORD>(m.base + exports.AddressOfNameOrdinals + i * 2);
+      if (candidate && std::strcmp(candidate, name) == 0)
+        index = Get<WORD>(m.base + exports.AddressOfNameOrdinals + i * 2);
     }
   }
   if (index >= exports.NumberOfFunctions || !Within(m.size, exports.AddressOfFunctions + index * 4, 4)) return nullptr;

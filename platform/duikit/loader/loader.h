@@ -3,8 +3,9 @@
 // These are the loader entry points of platform/duikit/duikit.h; the declarations must agree.
 #pragma once
 
-#include <cstdint>
 #include <windows.h>
+
+#include <cstdint>
 
 #include "platform/runtime/runtime.h"  // RtByteSet only
 
@@ -20,8 +21,9 @@ const uint8_t* DuiByteSetData(RtByteSet* bytes);
 // left behind then.
 uintptr_t DuiLoadMemoryModule(const uint8_t* image, DuiImportResolver resolver, intptr_t resolverValue);
 
-// Runs DLL_PROCESS_DETACH and releases the image and its import libraries. Only bases returned by
-// DuiLoadMemoryModule and not yet freed are accepted; anything else gives 0 and is left alone.
+// Runs DLL_PROCESS_DETACH (for a DLL) and releases the image and its import libraries; non-zero when
+// released. Only bases returned by DuiLoadMemoryModule, not yet freed and whose mapped headers still
+// read "MZ" and "PE" are accepted; anything else gives 0 and is left alone.
 int32_t DuiFreeMemoryModule(uintptr_t base);
 
 // An export of a mapped image by name, or by ordinal when (uintptr_t)name < 0x10000. Forwarded

@@ -20,3 +20,6 @@ BYTE_SET(kRefuseImage, REFUSE_IMAGE)
 #ifdef ZLIB_IMAGE
 BYTE_SET(kZlibImage, ZLIB_IMAGE)
 #endif
+#ifdef WINE_SHLWAPI_IMAGE
+BYTE_SET(kWineShlwapiImage, WINE_SHLWAPI_IMAGE)
+#endif

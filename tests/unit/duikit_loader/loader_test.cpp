@@ -1,6 +1,6 @@
 // The memory module loader: malformed images are refused without a read past their length; the
-// probe DLL is mapped, relocated, bound, notified and freed; zlib's DLL mapped from memory computes
-// what the copy the system loaded computes.
+// probe DLL is mapped, relocated, bound, notified and freed; DLLs built by others (zlib's, one of
+// Wine's) mapped from memory compute what the copies the system loaded compute.
 #include "platform/duikit/loader/loader.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +19,14 @@
 // The public header declares the same four functions; including both checks that they agree.
 #include "platform/duikit/duikit.h"
 
-extern "C" const uint8_t kProbeImage[];   // byte sets: the words 1 and the length, then the bytes
+extern "C" const uint8_t kProbeImage[];      // byte sets: the words 1 and the length, then the bytes
 extern "C" const uint8_t kRefuseCrtImage[];  // the probe, but its DllMain refuses to attach
 extern "C" const uint8_t kRefuseImage[];     // a bare entry point that refuses to attach
 #ifdef LOADER_TEST_ZLIB
 extern "C" const uint8_t kZlibImage[];
+#endif
+#ifdef LOADER_TEST_WINE_SHLWAPI
+extern "C" const uint8_t kWineShlwapiImage[];
 #endif
 
 namespace {
@@ -130,9 +133,13 @@ struct Image {
 
   size_t Nt() const { return Get<uint32_t>(offsetof(IMAGE_DOS_HEADER, e_lfanew)); }
   template <typename T>
-  T GetNt(size_t field) const { return Get<T>(Nt() + field); }
+  T GetNt(size_t field) const {
+    return Get<T>(Nt() + field);
+  }
   template <typename T>
-  void PutNt(size_t field, T v) { Put<T>(Nt() + field, v); }
+  void PutNt(size_t field, T v) {
+    Put<T>(Nt() + field, v);
+  }
 
   uint32_t SizeOfImage() const { return GetNt<uint32_t>(offsetof(IMAGE_NT_HEADERS, OptionalHeader.SizeOfImage)); }
   WORD SectionCount() const { return GetNt<WORD>(offsetof(IMAGE_NT_HEADERS, FileHeader.NumberOfSections)); }
@@ -162,7 +169,8 @@ struct Image {
   }
   // The file offset of the import descriptor naming `library`.
   size_t ImportOf(const char* library) const {
-    for (size_t at = FileOffset(Directory(IMAGE_DIRECTORY_ENTRY_IMPORT).VirtualAddress);; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    for (size_t at = FileOffset(Directory(IMAGE_DIRECTORY_ENTRY_IMPORT).VirtualAddress);;
+         at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
       auto d = Get<IMAGE_IMPORT_DESCRIPTOR>(at);
       if (d.Name == 0) throw std::out_of_range(std::string("no import from ") + library);
       if (_stricmp(reinterpret_cast<const char*>(bytes.data() + FileOffset(d.Name)), library) == 0) return at;
@@ -258,16 +266,18 @@ struct ImageCase {
   bool loads;
 };
 
+// Fields of the NT headers and of a section header, by offset.
+constexpr size_t kMachine = offsetof(IMAGE_NT_HEADERS, FileHeader.Machine);
+constexpr size_t kSectionCount = offsetof(IMAGE_NT_HEADERS, FileHeader.NumberOfSections);
 constexpr size_t kCharacteristics = offsetof(IMAGE_NT_HEADERS, FileHeader.Characteristics);
+constexpr size_t kMagic = offsetof(IMAGE_NT_HEADERS, OptionalHeader.Magic);
 constexpr size_t kEntryPoint = offsetof(IMAGE_NT_HEADERS, OptionalHeader.AddressOfEntryPoint);
 constexpr size_t kSizeOfImage = offsetof(IMAGE_NT_HEADERS, OptionalHeader.SizeOfImage);
 constexpr size_t kSizeOfHeaders = offsetof(IMAGE_NT_HEADERS, OptionalHeader.SizeOfHeaders);
-constexpr size_t kRawPointer = offsetof(IMAGE_SECTION_HEADER, PointerToRawData);
-constexpr size_t kRawSize = offsetof(IMAGE_SECTION_HEADER, SizeOfRawData);
-
-constexpr size_t kSectionCount = offsetof(IMAGE_NT_HEADERS, FileHeader.NumberOfSections);
 constexpr size_t kVirtualAddress = offsetof(IMAGE_SECTION_HEADER, VirtualAddress);
 constexpr size_t kVirtualSize = offsetof(IMAGE_SECTION_HEADER, Misc.VirtualSize);
+constexpr size_t kRawPointer = offsetof(IMAGE_SECTION_HEADER, PointerToRawData);
+constexpr size_t kRawSize = offsetof(IMAGE_SECTION_HEADER, SizeOfRawData);
 
 void SetFlag(Image& i, WORD flag, bool on) {
   WORD c = i.GetNt<WORD>(kCharacteristics);
@@ -312,40 +322,34 @@ std::vector<ImageCase> ImageCases() {
       {"headers cut short", [](Image& i) { i.bytes.resize(i.Nt() + 100); }, false, false},
       {"no PE signature", [](Image& i) { i.bytes[i.Nt() + 1] = 'X'; }, false, false},
       {"not an executable image", [](Image& i) { SetFlag(i, IMAGE_FILE_EXECUTABLE_IMAGE, false); }, false, false},
-      {"optional header of the other bitness",
-       [](Image& i) { i.PutNt<WORD>(offsetof(IMAGE_NT_HEADERS, OptionalHeader.Magic), kOtherMagic); }, false, false},
-      {"machine of the other bitness",
-       [](Image& i) { i.PutNt<WORD>(offsetof(IMAGE_NT_HEADERS, FileHeader.Machine), kOtherMachine); }, false, false},
-      {"section table beyond the length",
-       [](Image& i) { i.PutNt<WORD>(offsetof(IMAGE_NT_HEADERS, FileHeader.NumberOfSections), 0xffff); }, false, false},
+      {"optional header of the other bitness", [](Image& i) { i.PutNt<WORD>(kMagic, kOtherMagic); }, false, false},
+      {"machine of the other bitness", [](Image& i) { i.PutNt<WORD>(kMachine, kOtherMachine); }, false, false},
+      {"section table beyond the length", [](Image& i) { i.PutNt<WORD>(kSectionCount, 0xffff); }, false, false},
       {"section table cut short", [](Image& i) { i.bytes.resize(i.Section(0) + 20); }, false, false},
-      {"headers larger than the file", [](Image& i) { i.PutNt<uint32_t>(kSizeOfHeaders, i.bytes.size() + 1); },
-       false, false},
+      {"headers larger than the file", [](Image& i) { i.PutNt<uint32_t>(kSizeOfHeaders, i.bytes.size() + 1); }, false,
+       false},
       {"headers only", [](Image& i) { HeadersOnly(i, 0x400); }, false, true},
       {"headers larger than the image", [](Image& i) { HeadersOnly(i, 0x3000); }, false, false},
-      {"headers not holding the section table",
-       [](Image& i) { i.PutNt<uint32_t>(kSizeOfHeaders, i.Section(1)); }, false, false},
+      {"headers not holding the section table", [](Image& i) { i.PutNt<uint32_t>(kSizeOfHeaders, i.Section(1)); },
+       false, false},
       {"section raw data beyond the length",
        [](Image& i) { i.Put<uint32_t>(i.Section(0) + kRawPointer, i.bytes.size() - 4); }, false, false},
-      {"section raw size wrapping past 4 GiB",
-       [](Image& i) { i.Put<uint32_t>(i.Section(0) + kRawSize, 0xffffff00u); }, false, false},
-      {"section placed beyond SizeOfImage",
-       [](Image& i) {
-         i.Put<uint32_t>(i.Section(0) + offsetof(IMAGE_SECTION_HEADER, VirtualAddress), 0xfffff000u);
-       },
+      {"section raw size wrapping past 4 GiB", [](Image& i) { i.Put<uint32_t>(i.Section(0) + kRawSize, 0xffffff00u); },
        false, false},
+      {"section placed beyond SizeOfImage",
+       [](Image& i) { i.Put<uint32_t>(i.Section(0) + kVirtualAddress, 0xfffff000u); }, false, false},
       {"SizeOfImage zero", [](Image& i) { i.PutNt<uint32_t>(kSizeOfImage, 0); }, false, false},
       {"SizeOfImage short of the last section",
-       [](Image& i) { i.PutNt<uint32_t>(kSizeOfImage, i.SectionHeader(i.SectionCount() - 1).VirtualAddress); },
-       false, false},
+       [](Image& i) { i.PutNt<uint32_t>(kSizeOfImage, i.SectionHeader(i.SectionCount() - 1).VirtualAddress); }, false,
+       false},
       {"entry point beyond SizeOfImage", [](Image& i) { i.PutNt<uint32_t>(kEntryPoint, i.SizeOfImage()); }, false,
        false},
       // Only the section's virtual size is mapped; the rest of its raw data would spill past the image.
       {"raw data longer than the last section's virtual size",
        [](Image& i) {
          size_t last = i.Section(i.SectionCount() - 1);
-         i.Put<uint32_t>(last + offsetof(IMAGE_SECTION_HEADER, VirtualAddress), i.SizeOfImage() - 0x10);
-         i.Put<uint32_t>(last + offsetof(IMAGE_SECTION_HEADER, Misc.VirtualSize), 0x10);
+         i.Put<uint32_t>(last + kVirtualAddress, i.SizeOfImage() - 0x10);
+         i.Put<uint32_t>(last + kVirtualSize, 0x10);
          i.Put<uint32_t>(last + kRawPointer, 0);
          i.Put<uint32_t>(last + kRawSize, 0x4000);
        },
@@ -363,8 +367,8 @@ std::vector<ImageCase> ImageCases() {
        [](Image& i) { i.Put<uint32_t>(i.DirectoryAt(reloc), i.SizeOfImage() - 4); }, false, true},
       {"relocation directory beyond SizeOfImage",
        [](Image& i) { i.Put<uint32_t>(i.DirectoryAt(reloc), i.SizeOfImage() - 4); }, true, false},
-      {"relocation block shorter than its header",
-       [](Image& i) { i.Put<uint32_t>(i.FirstRelocationBlock() + 4, 4); }, true, false},
+      {"relocation block shorter than its header", [](Image& i) { i.Put<uint32_t>(i.FirstRelocationBlock() + 4, 4); },
+       true, false},
       {"relocation block of size zero", [](Image& i) { i.Put<uint32_t>(i.FirstRelocationBlock() + 4, 0); }, true,
        false},
       {"relocation block longer than the directory",
@@ -386,10 +390,10 @@ std::vector<ImageCase> ImageCases() {
          i.Put<WORD>(entry, static_cast<WORD>(0xf000 | (i.Get<WORD>(entry) & 0x0fff)));
        },
        true, false},
-      {"relocations stripped, preferred base free",
-       [](Image& i) { SetFlag(i, IMAGE_FILE_RELOCS_STRIPPED, true); }, false, true},
-      {"relocations stripped, preferred base taken",
-       [](Image& i) { SetFlag(i, IMAGE_FILE_RELOCS_STRIPPED, true); }, true, false},
+      {"relocations stripped, preferred base free", [](Image& i) { SetFlag(i, IMAGE_FILE_RELOCS_STRIPPED, true); },
+       false, true},
+      {"relocations stripped, preferred base taken", [](Image& i) { SetFlag(i, IMAGE_FILE_RELOCS_STRIPPED, true); },
+       true, false},
       // Imports.
       {"import directory beyond SizeOfImage",
        [](Image& i) { i.Put<uint32_t>(i.DirectoryAt(import), i.SizeOfImage() - 8); }, false, false},
@@ -412,8 +416,8 @@ std::vector<ImageCase> ImageCases() {
          i.Put<uintptr_t>(i.FirstLookup("kernel32.dll"), i.SizeOfImage() - 0x10);
        },
        false, false},
-      {"function missing from a library that exists",
-       [](Image& i) { i.ReplaceText("GetOEMCP", "GetOEMCQ"); }, false, false},
+      {"function missing from a library that exists", [](Image& i) { i.ReplaceText("GetOEMCP", "GetOEMCQ"); }, false,
+       false},
       {"ordinal missing from a library that exists",
        [](Image& i) { i.Put<uintptr_t>(i.FirstLookup(kPeer), IMAGE_ORDINAL_FLAG | 999); }, false, false},
       {"library missing", [](Image& i) { i.ReplaceText(kPeer, "loader_probe_peeX.dll"); }, false, false},
@@ -552,6 +556,8 @@ TEST_F(LoaderTest, ExceptionsUnwindInsideTheMappedImage) {
   EXPECT_EQ(DuiFreeMemoryModule(base), 1);
 }
 
+// The loader leaves the TLS directory alone: this works because GCC's mingw targets reach
+// thread-locals through emulated TLS. Native TLS in a mapped image would need the directory handled.
 TEST_F(LoaderTest, ThreadLocalVariablesOfTheImageArePerThread) {
   Resolution resolution;
   uintptr_t base = Load(Data(kProbeImage), &resolution);
@@ -758,8 +764,8 @@ TEST_F(LoaderTest, ZlibMappedFromMemoryMatchesTheSystemsCopy) {
   ASSERT_TRUE(loaded.complete());
   for (const char* name : {"zlibVersion", "crc32", "compress"}) {
     auto at = reinterpret_cast<uintptr_t>(DuiMemoryModuleProc(base, name));
-    EXPECT_EQ(at - base, reinterpret_cast<uintptr_t>(GetProcAddress(system, name)) -
-                             reinterpret_cast<uintptr_t>(system))
+    EXPECT_EQ(at - base,
+              reinterpret_cast<uintptr_t>(GetProcAddress(system, name)) - reinterpret_cast<uintptr_t>(system))
         << name << " at a different place in the image";
   }
 
@@ -778,6 +784,55 @@ TEST_F(LoaderTest, ZlibMappedFromMemoryMatchesTheSystemsCopy) {
 
   EXPECT_EQ(DuiFreeMemoryModule(base), 1);
   EXPECT_EQ(loaded.Uncompress(packedByMapped, text.size()), text) << "the system's copy after the mapped one left";
+  FreeLibrary(system);
+}
+#endif
+
+#ifdef LOADER_TEST_WINE_SHLWAPI
+// Wine's shlwapi.dll, mapped from memory, against the copy Wine loads. The string formatting reads
+// the mapped image's own resources.
+TEST_F(LoaderTest, WineShlwapiMappedFromMemoryMatchesTheSystemsCopy) {
+  if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")) GTEST_SKIP() << "not under Wine";
+  HMODULE system = LoadLibraryW(L"shlwapi.dll");
+  ASSERT_NE(system, nullptr);
+  uintptr_t base = DuiLoadMemoryModule(Data(kWineShlwapiImage), nullptr, 0);
+  ASSERT_NE(base, 0u);
+  EXPECT_NE(base, reinterpret_cast<uintptr_t>(system));
+  using HashData = HRESULT(WINAPI*)(const BYTE*, DWORD, BYTE*, DWORD);
+  using StrToIntA = int(WINAPI*)(const char*);
+  using PathFindExtensionA = char*(WINAPI*)(const char*);
+  using StrCmpLogicalW = int(WINAPI*)(const wchar_t*, const wchar_t*);
+  using StrFormatByteSizeA = char*(WINAPI*)(DWORD, char*, UINT);
+  struct Results {
+    std::vector<BYTE> hash = std::vector<BYTE>(16);
+    int number, extension, order;
+    char size[64] = {};
+  };
+  auto run = [](auto find) {
+    Results r;
+    const char* input = "hello, world";
+    const char* path = "C:\\dir\\file.tar.gz";
+    EXPECT_EQ(reinterpret_cast<HashData>(find("HashData"))(reinterpret_cast<const BYTE*>(input), 12, r.hash.data(), 16),
+              S_OK);
+    r.number = reinterpret_cast<StrToIntA>(find("StrToIntA"))("-1234xyz");
+    r.extension = static_cast<int>(reinterpret_cast<PathFindExtensionA>(find("PathFindExtensionA"))(path) - path);
+    r.order = reinterpret_cast<StrCmpLogicalW>(find("StrCmpLogicalW"))(L"file10", L"file9");
+    reinterpret_cast<StrFormatByteSizeA>(find("StrFormatByteSizeA"))(1536, r.size, sizeof r.size);
+    return r;
+  };
+  for (const char* name : {"HashData", "StrToIntA", "PathFindExtensionA", "StrCmpLogicalW", "StrFormatByteSizeA"})
+    ASSERT_NE(DuiMemoryModuleProc(base, name), nullptr) << name;
+  Results mapped = run([&](const char* name) { return DuiMemoryModuleProc(base, name); });
+  Results loaded = run([&](const char* name) { return GetProcAddress(system, name); });
+  EXPECT_EQ(mapped.hash, loaded.hash);
+  EXPECT_EQ(mapped.number, -1234);
+  EXPECT_EQ(mapped.number, loaded.number);
+  EXPECT_EQ(mapped.extension, loaded.extension);
+  EXPECT_EQ(mapped.order, 1);
+  EXPECT_EQ(mapped.order, loaded.order);
+  EXPECT_STRNE(mapped.size, "");
+  EXPECT_STREQ(mapped.size, loaded.size);
+  EXPECT_EQ(DuiFreeMemoryModule(base), 1);
   FreeLibrary(system);
 }
 #endif

@@ -8,10 +8,10 @@
 #include <string>
 
 // From loader_host_missing.dll, which exists nowhere: only the test's resolver can supply them.
-extern "C" __declspec(dllimport) void HostNote(DWORD reason, void* instance);
-extern "C" __declspec(dllimport) int HostValue();  // imported by ordinal
+extern "C" __attribute__((dllimport)) void HostNote(DWORD reason, void* instance);
+extern "C" __attribute__((dllimport)) int HostValue();  // imported by ordinal
 // From loader_probe_peer.dll, by ordinal.
-extern "C" __declspec(dllimport) int PeerTwice(int n);
+extern "C" __attribute__((dllimport)) int PeerTwice(int n);
 
 namespace {
 int counter;

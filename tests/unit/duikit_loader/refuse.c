@@ -3,8 +3,8 @@
 // only a bare entry point shows what the loader does.
 #include <windows.h>
 
-__declspec(dllimport) void HostNote(DWORD reason, void* instance);
-__declspec(dllimport) int PeerTwice(int n);
+__attribute__((dllimport)) void HostNote(DWORD reason, void* instance);
+__attribute__((dllimport)) int PeerTwice(int n);
 
 BOOL WINAPI RefuseEntry(HINSTANCE instance, DWORD reason, void* reserved) {
   if (reason == DLL_PROCESS_ATTACH) PeerTwice(1);
