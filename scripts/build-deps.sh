@@ -29,12 +29,17 @@ fetch() { # package
   [ -f "$src/$dir/.unpacked" ] && return
   if [ ! -f "$src/$tarball" ]; then
     # _apt cannot write to a root-owned cache; let it, so apt-get does not complain.
-    mkdir -p "$src/dl" && chown _apt "$src/dl" 2>/dev/null || true
+    mkdir -p "$src/dl"
+    chown _apt "$src/dl" 2>/dev/null || true
     (cd "$src/dl" && apt-get source -qq --download-only "$1/bookworm" >/dev/null)
     mv "$src/dl/$tarball" "$src/$tarball"
     rm -rf "$src/dl"
   fi
-  echo "${pkg_sha256[$1]}  $src/$tarball" | sha256sum -c --quiet -
+  if ! echo "${pkg_sha256[$1]}  $src/$tarball" | sha256sum -c --quiet - >/dev/null 2>&1; then
+    rm -f "$src/$tarball"
+    echo "build-deps: $tarball does not match its pinned SHA-256" >&2
+    exit 1
+  fi
   rm -rf "${src:?}/$dir"
   tar -xzf "$src/$tarball" -C "$src"
   touch "$src/$dir/.unpacked"

@@ -48,7 +48,8 @@ setup_prefix() { # bits wine-loader
     reg_set "$wine" "$k" "$f" REG_SZ "$face"
   done
   k='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
-  for f in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
+  # Links go by full face name, so the separate bold face of Tahoma (captions) needs its own.
+  for f in Tahoma "Tahoma Bold" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
     reg_set "$wine" "$k" "$f" REG_MULTI_SZ "wqy-microhei.ttc,$face"
   done
   reg_set "$wine" 'HKCU\Software\Wine\X11 Driver' Managed REG_SZ N

@@ -13,6 +13,7 @@ exec 8>"$CONFESSION_CACHE/wine.lock"
 flock -n 8 || { echo "with-display: waiting for another run to finish" >&2; flock 8; }
 
 xvfb_pid='' prefixes=() dpy_file=$(mktemp)
+# shellcheck disable=SC2317 # runs from the trap
 cleanup() {
   local p
   for p in "${prefixes[@]}"; do WINEPREFIX=$p /usr/lib/wine/wineserver -k 2>/dev/null || true; done
@@ -33,20 +34,24 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ "$(wc -l <"$dpy_file")" -ge 1 ] || { echo "with-display: Xvfb did not come up" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$dpy_file")
+DISPLAY=:$(head -n1 "$dpy_file")
+export DISPLAY
 # Nested calls reuse this display instead of waiting for the lock held here.
 export CONFESSION_USE_DISPLAY=1
 xdotool mousemove 0 0
 
-# One persistent wineserver per prefix saves its start-up on every program run. One that
-# something else started (exit code 2) is left alone: killing it would kill its programs.
+# Each prefix gets a persistent wineserver of this run. A server still running keeps its
+# desktop on the display it started with, and programs joining it never show a window:
+# give it a moment to finish, then end it.
 for p in "$CONFESSION_PREFIX64" "$CONFESSION_PREFIX32"; do
   [ -f "$p/system.reg" ] || continue
-  if WINEPREFIX=$p /usr/lib/wine/wineserver -p 8>&-; then
-    prefixes+=("$p")
-  else
-    echo "with-display: a wineserver already runs for $p; its desktop may be on another display" >&2
+  if ! WINEPREFIX=$p timeout 20 /usr/lib/wine/wineserver -w 8>&-; then
+    echo "with-display: ending the Wine processes still running in $p" >&2
+    WINEPREFIX=$p /usr/lib/wine/wineserver -k 8>&- || true
+    WINEPREFIX=$p /usr/lib/wine/wineserver -w 8>&-
   fi
+  WINEPREFIX=$p /usr/lib/wine/wineserver -p 8>&-
+  prefixes+=("$p")
 done
 
 rc=0
