@@ -181,10 +181,6 @@ LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       Invalidate();
       return r;
     }
-    case WM_ACTIVATE:
-      active_ = LOWORD(wParam) != WA_INACTIVE;
-      Invalidate();
-      break;
     case WM_MOUSEMOVE:
     case WM_MOUSELEAVE:
     case WM_LBUTTONDOWN:

@@ -143,7 +143,6 @@ class Host {
   bool aeroKept_ = false;
   int captionHeight_ = 0;
   int captionKinds_ = 0;
-  bool active_ = true;
 
   std::vector<std::unique_ptr<Element>> elements_;  // creation order = stacking order
   std::vector<Element*> captionButtons_;            // not owned; among elements_

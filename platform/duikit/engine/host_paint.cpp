@@ -14,7 +14,6 @@ namespace dui {
 namespace {
 
 constexpr uint32_t kFallbackCaption = 0xFF3A7BD5;
-constexpr uint32_t kFallbackCaptionInactive = 0xFF8FA9CC;
 
 HICON SmallIconOf(HWND hwnd) {
   HICON icon = reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0));
@@ -120,10 +119,8 @@ void Host::PaintCaption(Canvas& canvas) {
   RECT strip{client.left, client.top, client.right, client.top + captionHeight_};
   canvas.SetClip(strip);
   const ThemePart* caption = Part("Caption");
-  uint32_t colour = caption ? caption->Colour(active_ ? "background" : "inactiveBackground", kFallbackCaption)
-                            : (active_ ? kFallbackCaption : kFallbackCaptionInactive);
-  if (caption && !active_ && !caption->attributes.count("inactiveBackground"))
-    colour = caption->Colour("background", kFallbackCaption);
+  // One colour whether active or not: the caption buttons' images carry the strip's colour.
+  uint32_t colour = caption ? caption->Colour("background", kFallbackCaption) : kFallbackCaption;
   canvas.Fill(strip, colour);
   if (const ThemeImage* image = FindImage(caption, "normal")) canvas.NineGrid(*image, caption->Rect("gird"), strip);
 
