@@ -1,0 +1,31 @@
+# Writes an assembler file that carries files as byte sets in read-only data: under each global
+# symbol the words 1 and the length, then the bytes. Arguments after the output are SYMBOL=FILE
+# (an empty FILE gives an empty byte set).
+function(embed_byte_sets out_file)
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL i686)
+    set(prefix "_")
+  else()
+    set(prefix "")
+  endif()
+  set(body "\t.section .rdata,\"dr\"\n")
+  set(files)
+  foreach(pair ${ARGN})
+    string(FIND "${pair}" "=" at)
+    string(SUBSTRING "${pair}" 0 ${at} symbol)
+    math(EXPR at "${at} + 1")
+    string(SUBSTRING "${pair}" ${at} -1 file)
+    string(APPEND body "\t.balign 16\n\t.globl ${prefix}${symbol}\n${prefix}${symbol}:\n"
+                       "\t.long 1, ${symbol}_end - ${symbol}_start\n${symbol}_start:\n")
+    if(NOT file STREQUAL "")
+      string(APPEND body "\t.incbin \"${file}\"\n")
+      list(APPEND files ${file})
+    endif()
+    string(APPEND body "${symbol}_end:\n")
+  endforeach()
+  file(GENERATE OUTPUT ${out_file} CONTENT "${body}")
+  set_property(SOURCE ${out_file} APPEND PROPERTY OBJECT_DEPENDS ${files})
+endfunction()
+
+function(embed_byte_set out_file symbol file)
+  embed_byte_sets(${out_file} ${symbol}=${file})
+endfunction()
