@@ -11,6 +11,8 @@
 #include "confession/globals.h"
 #include "confession/handlers.h"
 #include "confession/ids.h"
+#include "platform/duikit/engine/engine_api.h"
+#include "platform/duikit/kit_objects.h"
 #include "script_runner.h"
 
 namespace {
@@ -47,10 +49,21 @@ RECT WindowRect(HWND hwnd) {
   return r;
 }
 
-bool SameRect(const RECT& a, const RECT& b) { return memcmp(&a, &b, sizeof a) == 0; }
+// What the kit engine holds for one of the program's kit objects.
+template <typename KitObject>
+DuiElementInfo Inspect(KitObject* object) {
+  DuiElementInfo info{};
+  info.size = sizeof info;
+  auto inspect = reinterpret_cast<DuiEngineInspectElementFn>(
+      DuiMemoryModuleProc(gEngineBase, reinterpret_cast<const char*>(uintptr_t{kDuiEngineInspectElement})));
+  if (inspect) inspect(object->state->element, &info);
+  return info;
+}
 
 struct Facts {
   RECT questionRect{};
+  std::vector<DuiElementInfo> controls;
+  std::vector<std::wstring> captions;
   int32_t noTop = 0;
   std::vector<int32_t> tops;
   int32_t countBeforeBox = 0;
@@ -77,6 +90,8 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
                      if (!gQuestionWindow || !IsWindowVisible(gQuestionWindow) || !gEngineBase) return false;
                      f.questionRect = WindowRect(gQuestionWindow);
                      f.noTop = DuiButtonTop(gNoButton, DuiOpt{});
+                     f.controls = {Inspect(gTitleLabel), Inspect(gQuestionLabel),   Inspect(gStillPicture),
+                                   Inspect(gAnimatedPicture), Inspect(gYesButton), Inspect(gNoButton)};
                      return true;
                    }});
   for (int move = 1; move <= 9; ++move) {
@@ -87,6 +102,7 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
                        }
                        f.noTop = DuiButtonTop(gNoButton, DuiOpt{});
                        f.tops.push_back(f.noTop);
+                       f.captions.push_back(Inspect(gNoButton).text);
                        return gDodgeCount == move;
                      }});
   }
@@ -172,6 +188,49 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
   EXPECT_EQ(f.questionRect.top, (sh - 336) / 2);
   EXPECT_EQ(f.questionRect.right - f.questionRect.left, 778);
   EXPECT_EQ(f.questionRect.bottom - f.questionRect.top, 336);
+
+  struct Control {
+    int32_t kind, left, top, width, height;
+    const wchar_t* text;
+    uint32_t colour;
+    int32_t fontSize;
+  };
+  const Control expected[] = {
+      {1, 174, 40, 320, 48, L"小姐姐美若我心上人", 0xFFFF8000, 24},
+      {1, 182, 104, 312, 40, L"做我女朋友好不好", 0xFFFF0000, 24},
+      {2, 494, 40, 224, 224, L"", 0, 0},
+      {2, 37, 40, 152, 160, L"", 0, 0},
+      {3, 134, 208, 155, 56, L"可以啊", 0xFF0088FF, 20},
+  };
+  ASSERT_EQ(f.controls.size(), 6u);
+  for (size_t i = 0; i < 5; ++i) {
+    const DuiElementInfo& c = f.controls[i];
+    const Control& e = expected[i];
+    EXPECT_EQ(c.kind, e.kind) << i;
+    EXPECT_EQ(c.rect.left, e.left) << i;
+    EXPECT_EQ(c.rect.top, e.top) << i;
+    EXPECT_EQ(c.rect.right - c.rect.left, e.width) << i;
+    EXPECT_EQ(c.rect.bottom - c.rect.top, e.height) << i;
+    if (e.kind == 2) continue;
+    EXPECT_STREQ(c.text, e.text) << i;
+    EXPECT_EQ(c.textColour, e.colour) << i;
+    EXPECT_EQ(c.fontSize, e.fontSize) << i;
+    EXPECT_STREQ(c.fontFace, L"微软雅黑") << i;
+  }
+  EXPECT_EQ(f.controls[0].alignment, 1);
+  EXPECT_EQ(f.controls[2].pictureWidth, 546);
+  EXPECT_EQ(f.controls[2].pictureHeight, 600);
+  EXPECT_EQ(f.controls[2].animate, 0);
+  EXPECT_EQ(f.controls[3].pictureWidth, 400);
+  EXPECT_EQ(f.controls[3].frameCount, 4);
+  EXPECT_EQ(f.controls[3].animate, 1);
+  EXPECT_STREQ(f.controls[5].text, L"不行");
+  EXPECT_EQ(f.controls[5].rect.top, 208);
+
+  const wchar_t* const pleas[] = {L"答应我嘛", L"房子写你名", L"不藏私房钱", L"你是我见过的", L"最美丽",
+                                  L"最善良",   L"的女孩",     L"同意一下嘛", L"同意一下嘛"};
+  ASSERT_EQ(f.captions.size(), 9u);
+  for (size_t i = 0; i < 9; ++i) EXPECT_EQ(f.captions[i], pleas[i]) << "move " << i + 1;
 
   ASSERT_EQ(f.tops.size(), 9u);
   EXPECT_LT(f.tops[0], 208);  // from 208 it can only go up
