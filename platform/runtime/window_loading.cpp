@@ -77,7 +77,6 @@ void RtDestroyWindow(const UnitRef& window, RtOptionalInt immediately) {
     DestroyLoadedWindow(loaded->handle);
     return;
   }
-  if (loaded->closing) return;
   loaded->closing = PostMessageW(loaded->handle, kMsgDestroyDeferred, 0, 0) != FALSE;
 }
 

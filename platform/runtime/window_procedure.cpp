@@ -73,6 +73,8 @@ LRESULT CALLBACK RuntimeWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       Close(handle);
       return 0;
     case kMsgDestroyDeferred:
+      // Only our own request: a kit in front may hand on a WM_APP message of its own.
+      if (!window->closing) break;
       window->closing = false;
       DestroyLoadedWindow(handle);
       return 0;

@@ -42,6 +42,32 @@ TEST_F(RuntimeEvents, UnboundCloseEventsAllowTheClose) {
   EXPECT_FALSE(IsWindow(window));
 }
 
+TEST_F(RuntimeEvents, EscInTheRunTimesLoopClosesOnlyWindowsWhoseDefinitionSaysSo) {
+  struct EscCase {
+    uint32_t window, target;  // the window, and the unit that has the key
+    bool closes;
+  };
+  const EscCase cases[] = {
+      {kPlain, kPlainUnit, true}, {kPlain, kPlainButton, true}, {kQuiet, kQuietUnit, false}};
+  for (const EscCase& c : cases) {
+    Events().clear();
+    bool closed = true;
+    PostToLoop([&] {
+      PostMessageW(Handle(c.window, c.target), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+      PostToLoop([&] {  // after the key; the loop is over by then if the key closed the window
+        if (!Handle(c.window)) return;
+        closed = false;
+        RtDestroyWindow(Window(c.window));
+      });
+    });
+    RtLoadWindow(Window(c.window), nullptr, true);  // a modal load runs the run time's loop
+    DrainMessages();
+    EXPECT_EQ(closed, c.closes) << std::hex << c.target;
+    // Through the close path, with its events.
+    EXPECT_EQ(CountEvents(kPlain, kPlainUnit, 12), c.closes ? 1 : 0) << std::hex << c.target;
+  }
+}
+
 TEST_F(RuntimeEvents, PushButtonClicksRaiseEvent0OfTheButton) {
   Load(kPlain);
   SendMessageW(Handle(kPlain, kPlainButton), BM_CLICK, 0, 0);

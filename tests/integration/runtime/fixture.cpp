@@ -9,6 +9,7 @@ UnitRef Window(uint32_t windowId) {
     case kPlain: return {kPlain, kPlainUnit, kRtTypeWindow};
     case kQuiet: return {kQuiet, kQuietUnit, kRtTypeWindow};
     case kBroken: return {kBroken, kBrokenUnit, kRtTypeWindow};
+    case kVanishing: return {kVanishing, kVanishingUnit, kRtTypeWindow};
   }
   return {windowId, 0, kRtTypeWindow};
 }
@@ -50,6 +51,7 @@ void* Create(uint32_t type, HWND window, const RtEventSource& source, const RtCo
   if (type == kFailingType) return nullptr;
   auto* c = new Component{type, window, source, &def};
   Library().created.push_back(c);
+  if (type == kWindowKillerType) DestroyWindow(window);
   return c;
 }
 
@@ -126,6 +128,10 @@ const RtControlDef kBrokenControls[] = {
     {kBrokenSecond, L"乙", kFailingType, 0, 0, 10, 10, false, false, false, nullptr, 0, &kRecord},
 };
 
+const RtControlDef kVanishingControls[] = {
+    {kVanishingComponent, L"丙", kWindowKillerType, 0, 0, 10, 10, false, false, false, nullptr, 0, &kRecord},
+};
+
 const RtWindowDef kWindows[] = {
     {kQuestion, kQuestionUnit, kRtTypeWindow, "来自一位喜欢你的小哥哥", 50, 50, 778, 336, false, true,
      kQuestionControls, 6, kQuestionBindings, 1},
@@ -133,6 +139,7 @@ const RtWindowDef kWindows[] = {
     {kPlain, kPlainUnit, kRtTypeWindow, "普通", 50, 50, 400, 300, false, true, kPlainControls, 3, kPlainBindings, 3},
     {kQuiet, kQuietUnit, kRtTypeWindow, nullptr, 50, 50, 300, 200, false, false, nullptr, 0, kQuietBindings, 1},
     {kBroken, kBrokenUnit, kRtTypeWindow, "坏", 50, 50, 200, 100, false, true, kBrokenControls, 2, nullptr, 0},
+    {kVanishing, kVanishingUnit, kRtTypeWindow, "", 50, 50, 200, 100, false, true, kVanishingControls, 1, nullptr, 0},
 };
 }  // namespace
 
@@ -143,5 +150,5 @@ const COLORREF kLabelColour = RGB(0x12, 0x34, 0x56);
 
 }  // namespace fixture
 
-const RtDefinitionSet gRtDefinitions{kRtDefinitionMagic, kRtDefinitionVersion, fixture::kWindows, 5,
+const RtDefinitionSet gRtDefinitions{kRtDefinitionMagic, kRtDefinitionVersion, fixture::kWindows, 6,
                                      fixture::kLibraries, 1};

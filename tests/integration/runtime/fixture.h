@@ -25,8 +25,11 @@ constexpr uint32_t kQuiet = 0x52030001, kQuietUnit = 0x06030000;
 constexpr uint32_t kBroken = 0x52040001, kBrokenUnit = 0x06040000;
 constexpr uint32_t kBrokenFirst = 0x16040001, kBrokenSecond = 0x16040002;
 constexpr uint32_t kFailingType = 0x20009;
+// A window whose component destroys the window while it is being built.
+constexpr uint32_t kVanishing = 0x52050001, kVanishingUnit = 0x06050000, kVanishingComponent = 0x16050001;
+constexpr uint32_t kWindowKillerType = 0x2000A;
 
-constexpr uint32_t kAllWindows[] = {kQuestion, kAnswer, kPlain, kQuiet, kBroken};
+constexpr uint32_t kAllWindows[] = {kQuestion, kAnswer, kPlain, kQuiet, kBroken, kVanishing};
 
 UnitRef Window(uint32_t windowId);
 UnitRef Unit(uint32_t windowId, uint32_t unitId);

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "tests/integration/runtime/runtime_test.h"
 
 using namespace fixture;
@@ -14,12 +17,12 @@ struct Seen {
 };
 
 void Look(Seen& seen) {
-  HWND answer = RuntimeTest::Handle(kAnswer);
+  HWND answer = Handle(kAnswer);
   seen.ran = true;
   seen.answerVisible = IsWindowVisible(answer);
   seen.answerEnabled = IsWindowEnabled(answer);
-  seen.plainEnabled = IsWindowEnabled(RuntimeTest::Handle(kPlain));
-  seen.quietEnabled = IsWindowEnabled(RuntimeTest::Handle(kQuiet));
+  seen.plainEnabled = IsWindowEnabled(Handle(kPlain));
+  seen.quietEnabled = IsWindowEnabled(Handle(kQuiet));
   seen.owner = GetWindow(answer, GW_OWNER);
   seen.exStyle = GetWindowLongPtrW(answer, GWL_EXSTYLE);
 }
@@ -57,6 +60,7 @@ TEST_F(ModalLoad, DisablesTheOtherWindowsUntilTheModalWindowIsGoneWhicheverWayIt
     EXPECT_TRUE(IsWindowEnabled(plain)) << ending.how;
     EXPECT_FALSE(IsWindowEnabled(quiet)) << ending.how;
     TearDown();
+    SetUp();
   }
 }
 
@@ -134,12 +138,38 @@ TEST_F(ModalLoad, LoadingAWindowThatIsUpBringsItForwardInsteadOfBuildingAnother)
     EXPECT_TRUE(RtLoadWindow(Window(kAnswer), nullptr, true));
     EXPECT_TRUE(secondResult) << minimised;
     EXPECT_FALSE(iconicAfter) << minimised;
-    if (!minimised) EXPECT_EQ(activeAfter, answer);
+    if (!minimised) {
+      EXPECT_EQ(activeAfter, answer);
+    }
     EXPECT_EQ(CountEvents(kAnswer, kAnswerUnit, 0), 1) << minimised;
     EXPECT_EQ(Library().created.size(), 3u) << minimised;
     TearDown();
     SetUp();
   }
+}
+
+TEST_F(ModalLoad, AWindowClosedFromAnotherThreadEndsTheLoopWithoutFurtherMessages) {
+  // The close arrives as a sent message, handled inside GetMessage: no posted message follows it.
+  const DWORD uiThread = GetCurrentThreadId();
+  HANDLE loadReturned = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::atomic<bool> neededRescue{false};
+  std::thread closer;
+  PostToLoop([&] {
+    HWND answer = Handle(kAnswer);
+    closer = std::thread([&, answer] {
+      SendMessageW(answer, WM_CLOSE, 0, 0);
+      if (WaitForSingleObject(loadReturned, 10000) == WAIT_TIMEOUT) {
+        neededRescue = true;  // the loop kept waiting; wake it so the test can fail instead of hang
+        PostThreadMessageW(uiThread, WM_NULL, 0, 0);
+      }
+    });
+  });
+  EXPECT_TRUE(RtLoadWindow(Window(kAnswer), nullptr, true));
+  SetEvent(loadReturned);
+  closer.join();
+  CloseHandle(loadReturned);
+  EXPECT_FALSE(neededRescue);
+  EXPECT_EQ(Handle(kAnswer), nullptr);
 }
 
 TEST_F(ModalLoad, AWindowOnItsWayOutIsBuiltAnew) {
@@ -156,22 +186,22 @@ TEST_F(ModalLoad, AWindowOnItsWayOutIsBuiltAnew) {
 
 TEST_F(ModalLoad, NestedModalLoadsRestoreEachLevel) {
   HWND plain = Load(kPlain);
-  bool quietEnabledInside = true, plainEnabledInside = true, quietEnabledBetween = false;
+  bool answerEnabledInside = true, plainEnabledInside = true, answerAloneEnabledBetween = false;
   PostToLoop([&] {
     // Inside the first modal load (kAnswer), load kQuiet modally on top of it.
     PostToLoop([&] {
-      quietEnabledInside = IsWindowEnabled(Handle(kAnswer));
+      answerEnabledInside = IsWindowEnabled(Handle(kAnswer));
       plainEnabledInside = IsWindowEnabled(plain);
       RtDestroyWindow(Window(kQuiet));
     });
     RtLoadWindow(Window(kQuiet), nullptr, true);
-    quietEnabledBetween = IsWindowEnabled(Handle(kAnswer)) && !IsWindowEnabled(plain);
+    answerAloneEnabledBetween = IsWindowEnabled(Handle(kAnswer)) && !IsWindowEnabled(plain);
     RtDestroyWindow(Window(kAnswer));
   });
   RtLoadWindow(Window(kAnswer), nullptr, true);
-  EXPECT_FALSE(quietEnabledInside);
+  EXPECT_FALSE(answerEnabledInside);
   EXPECT_FALSE(plainEnabledInside);
-  EXPECT_TRUE(quietEnabledBetween);
+  EXPECT_TRUE(answerAloneEnabledBetween);
   EXPECT_TRUE(IsWindowEnabled(plain));
 }
 }  // namespace

@@ -74,16 +74,16 @@ void RuntimeTest::TearDown() {
   DrainMessages();
 }
 
-HWND RuntimeTest::Load(uint32_t windowId) {
+HWND Load(uint32_t windowId) {
   EXPECT_TRUE(RtLoadWindow(Window(windowId), nullptr, false));
   return RtGetWindowHandle(Window(windowId));
 }
 
-HWND RuntimeTest::Handle(uint32_t windowId, uint32_t unitId) { return RtGetWindowHandle(Unit(windowId, unitId)); }
+HWND Handle(uint32_t windowId, uint32_t unitId) { return RtGetWindowHandle(Unit(windowId, unitId)); }
 
-HWND RuntimeTest::Handle(uint32_t windowId) { return RtGetWindowHandle(Window(windowId)); }
+HWND Handle(uint32_t windowId) { return RtGetWindowHandle(Window(windowId)); }
 
-int RuntimeTest::CountEvents(uint32_t windowId, uint32_t unitId, int32_t event) {
+int CountEvents(uint32_t windowId, uint32_t unitId, int32_t event) {
   int count = 0;
   for (const Event& e : Events()) count += e.window == windowId && e.unit == unitId && e.event == event;
   return count;

@@ -13,13 +13,13 @@ class RuntimeTest : public ::testing::Test {
   static void SetUpTestSuite();
   void SetUp() override;
   void TearDown() override;
-
-  // Loads a window without a modal loop and returns its handle.
-  static HWND Load(uint32_t windowId);
-  static HWND Handle(uint32_t windowId, uint32_t unitId);
-  static HWND Handle(uint32_t windowId);
-  static int CountEvents(uint32_t windowId, uint32_t unitId, int32_t event);
 };
+
+// Loads a window without a modal loop and returns its handle.
+HWND Load(uint32_t windowId);
+HWND Handle(uint32_t windowId, uint32_t unitId);
+HWND Handle(uint32_t windowId);
+int CountEvents(uint32_t windowId, uint32_t unitId, int32_t event);
 
 // Runs `work` when a message loop dispatches it, in the order posted.
 void PostToLoop(std::function<void()> work);

@@ -166,4 +166,22 @@ TEST_F(WindowBuilding, AWindowThatCannotBeBuiltLeavesNothingBehind) {
   EXPECT_EQ(Library().destroyed, (std::vector<const Component*>(Library().created.begin(), Library().created.end())));
   EXPECT_FALSE(RtLoadWindow(Window(0x5200FFFF), nullptr, false));  // no such definition
 }
+
+TEST_F(WindowBuilding, AComponentWhoseWindowVanishesWhileBuildingIsDestroyedAgain) {
+  EXPECT_FALSE(RtLoadWindow(Window(kVanishing), nullptr, false));
+  EXPECT_EQ(Handle(kVanishing), nullptr);
+  ASSERT_EQ(Library().created.size(), 1u);
+  EXPECT_EQ(Library().destroyed, (std::vector<const Component*>{Library().created[0]}));
+}
+
+TEST_F(WindowBuilding, LoadingTheStartWindowAgainBuildsNoSecondWindow) {
+  RtLoadStartWindow(kPlain);
+  HWND first = Handle(kPlain);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(IsWindowVisible(first));
+  EXPECT_EQ(GetWindow(first, GW_OWNER), nullptr);
+  RtLoadStartWindow(kPlain);
+  EXPECT_EQ(Handle(kPlain), first);
+  EXPECT_EQ(CountEvents(kPlain, kPlainUnit, 0), 1);
+}
 }  // namespace

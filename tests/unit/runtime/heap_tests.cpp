@@ -26,10 +26,13 @@ TEST(Heap, FreeReleasesHeapBlocks) {
 }
 
 TEST(Heap, FreeLeavesNullAndEmbeddedConstantsAlone) {
+  // The heap would refuse these with an error code; none may even be offered to it.
+  SetLastError(ERROR_SUCCESS);
   RtFree(nullptr);
   RtFree(const_cast<char*>(kEmbeddedText));
   RtFree(gEmbeddedBytes);
   RtFree(gEmbeddedBytes + 8);  // anywhere inside the image
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
   EXPECT_STREQ(kEmbeddedText, "嵌入的常量");
   const uint8_t expected[] = {1, 0, 0, 0, 3, 0, 0, 0, 7, 8, 9};
   EXPECT_EQ(std::memcmp(gEmbeddedBytes, expected, sizeof expected), 0);

@@ -79,7 +79,7 @@ TEST(WavFormat, AcceptsPlayableFilesAndRejectsTheRest) {
       {"no fmt", Riff(Chunks({{"data", kSamples}})), false},
       {"no data", Riff(Chunks({{"fmt ", Format()}})), false},
       {"empty data", Riff(Chunks({{"fmt ", Format()}, {"data", {}}})), false},
-      {"fmt too short", Riff(Chunks({{"fmt ", Bytes(Format().begin(), Format().begin() + 14)}, {"data", kSamples}})),
+      {"fmt too short", Riff(Chunks({{"fmt ", [] { Bytes f = Format(); f.resize(14); return f; }()}, {"data", kSamples}})),
        false},
       {"chunk larger than the file hides what follows", Riff(hugeChunk), false},
       {"header only", Riff({}), false},
