@@ -16,9 +16,11 @@ def program_path():
     """The product where this host runs 32-bit code, else the x86_64 build of the same sources."""
     if os.environ.get("CONFESSION_EXE"):
         return os.environ["CONFESSION_EXE"]
-    if subprocess.run(["/lib/ld-linux.so.2", "--version"], capture_output=True).returncode == 0:
-        return os.path.join(ROOT, "build", "confession.exe")
-    return os.path.join(ROOT, "build-x64", "confession.exe")
+    try:
+        runs_32bit = subprocess.run(["/lib/ld-linux.so.2", "--version"], capture_output=True).returncode == 0
+    except OSError:
+        runs_32bit = False
+    return os.path.join(ROOT, "build" if runs_32bit else "build-x64", "confession.exe")
 
 
 class Desktop:
