@@ -52,6 +52,11 @@ for p in "$CONFESSION_PREFIX64" "$CONFESSION_PREFIX32"; do
   fi
   WINEPREFIX=$p /usr/lib/wine/wineserver -p 8>&-
   prefixes+=("$p")
+  # The first window starts Wine's desktop and services, which live on and would hold the
+  # output of whatever started them (ctest waits for that pipe): start them here, detached.
+  loader=/usr/lib/wine/wine64
+  [ "$p" = "$CONFESSION_PREFIX32" ] && loader=/usr/lib/wine/wine
+  WINEPREFIX=$p timeout 60 "$loader" rundll32.exe user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1 8>&- || true
 done
 
 rc=0
