@@ -7,26 +7,19 @@
 // the same way unless it lies in the executable's constant data.
 #include <cstring>
 
+#include "platform/common/executable_image.h"
 #include "platform/duikit/binding_state.h"
 #include "platform/duikit/kit_objects.h"
 #include "platform/duikit/text_bridge.h"
 
 namespace {
 
-bool InMainImage(const void* block) {
-  auto base = reinterpret_cast<const uint8_t*>(GetModuleHandleW(nullptr));
-  auto dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-  auto nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  auto at = static_cast<const uint8_t*>(block);
-  return at >= base && at < base + nt->OptionalHeader.SizeOfImage;
-}
-
 void FreeArray(void* block) {
-  if (!block || InMainImage(block)) return;
+  if (!block || InExecutableImage(block)) return;
   HANDLE heap = GetProcessHeap();
   for (intptr_t text : duikit::ArrayElementsAt(reinterpret_cast<intptr_t>(&block))) {
     auto* p = reinterpret_cast<void*>(text);
-    if (p && !InMainImage(p)) HeapFree(heap, 0, p);
+    if (p && !InExecutableImage(p)) HeapFree(heap, 0, p);
   }
   HeapFree(heap, 0, block);
 }
