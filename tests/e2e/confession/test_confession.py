@@ -10,7 +10,9 @@ from desktop import QUESTION_TITLE, Desktop  # noqa: E402
 LEFT, TOP = 571, 372  # the question window, centred on 1920x1080
 YES = (LEFT + 134 + 77, TOP + 208 + 28)
 NO = (LEFT + 331 + 77, TOP + 208 + 28)
+NO_RECT = (LEFT + 331, TOP + 208, LEFT + 486, TOP + 264)
 ANSWER_GEOMETRY = (806, 426, 307, 227)
+BLUE = (0, 136, 255)
 
 
 def close_to(pixel, colour, tolerance=40):
@@ -63,7 +65,7 @@ class ConfessionTest(unittest.TestCase):
         self.assertGreater(count_colour(img, (left + 182, top + 104, left + 494, top + 144), (255, 0, 0)), 50, path)
         for x in (134, 331):
             button = (left + x, top + 208, left + x + 155, top + 264)
-            self.assertGreater(count_colour(img, button, (0, 136, 255), 60), 20, path)
+            self.assertGreater(count_colour(img, button, BLUE, 60), 20, path)
         # The still picture's pink heart and the kitten's red hearts.
         self.assertGreater(count_colour(img, (left + 494, top + 40, left + 718, top + 264), (240, 100, 140), 60), 50,
                            path)
@@ -83,17 +85,20 @@ class ConfessionTest(unittest.TestCase):
         _, path = self.shot("dragged")
         self.assertEqual(self.desktop.geometry(self.window)[:2], (LEFT - 100, TOP - 60), path)
 
-    def test_no_dodges_vertically_when_hovered(self):
-        before, _ = self.shot("before-dodge")
+    def hover_no(self, name):
+        """Moves the pointer onto where "不行" started and returns the screenshot after it."""
         self.desktop.move_mouse(NO[0], NO[1] - 5)
         self.desktop.move_mouse(*NO)
         time.sleep(0.3)
-        after, path = self.shot("after-dodge")
-        old = (LEFT + 331, TOP + 208, LEFT + 486, TOP + 264)
-        self.assertGreater(count_colour(before, old, (0, 136, 255), 60), 20, path)
-        self.assertEqual(count_colour(after, old, (0, 136, 255), 60), 0, path)
+        return self.shot(name)
+
+    def test_no_dodges_vertically_when_hovered(self):
+        before, _ = self.shot("before-dodge")
+        after, path = self.hover_no("after-dodge")
+        self.assertGreater(count_colour(before, NO_RECT, BLUE, 60), 20, path)
+        self.assertEqual(count_colour(after, NO_RECT, BLUE, 60), 0, path)
         column = (LEFT + 331, TOP + 30, LEFT + 486, TOP + 336)
-        self.assertGreater(count_colour(after, column, (0, 136, 255), 60), 20, path)
+        self.assertGreater(count_colour(after, column, BLUE, 60), 20, path)
         self.assertEqual(self.desktop.geometry(self.window), (LEFT, TOP, 778, 336), path)
 
     def test_closing_is_refused_until_yes(self):
@@ -126,12 +131,8 @@ class ConfessionTest(unittest.TestCase):
         self.assertEqual(moved[:2], (ANSWER_GEOMETRY[0] - 200, ANSWER_GEOMETRY[1] - 150), path)
 
         # The question window is disabled meanwhile: "不行", no longer covered, does not dodge.
-        self.desktop.move_mouse(NO[0], NO[1] - 3)
-        self.desktop.move_mouse(*NO)
-        time.sleep(0.3)
-        img, path = self.shot("disabled")
-        old = (LEFT + 331, TOP + 208, LEFT + 486, TOP + 264)
-        self.assertGreater(count_colour(img, old, (0, 136, 255), 60), 20, path)
+        img, path = self.hover_no("disabled")
+        self.assertGreater(count_colour(img, NO_RECT, BLUE, 60), 20, path)
 
         # OK turns it away; then a close goes through and the program ends with 0.
         self.desktop.click(moved[0] + 6 + 147, moved[1] + 177 + 22)
