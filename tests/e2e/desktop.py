@@ -23,6 +23,16 @@ def program_path():
     return os.path.join(ROOT, "build" if runs_32bit else "build-x64", "confession.exe")
 
 
+def wait_until(condition, timeout=5.0, step=0.05):
+    """Polls a condition instead of sleeping a fixed time: the machines are shared and noisy."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(step)
+
+
 class Desktop:
     def __init__(self):
         self.x = display.Display()

@@ -5,7 +5,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from desktop import QUESTION_TITLE, Desktop  # noqa: E402
+from desktop import QUESTION_TITLE, Desktop, wait_until  # noqa: E402
 
 LEFT, TOP = 571, 372  # the question window, centred on 1920x1080
 YES = (LEFT + 134 + 77, TOP + 208 + 28)
@@ -81,7 +81,7 @@ class ConfessionTest(unittest.TestCase):
 
     def test_pressing_the_background_drags_the_window(self):
         self.desktop.drag(LEFT + 700, TOP + 310, LEFT + 600, TOP + 250)
-        time.sleep(0.3)
+        wait_until(lambda: self.desktop.geometry(self.window)[:2] == (LEFT - 100, TOP - 60))
         _, path = self.shot("dragged")
         self.assertEqual(self.desktop.geometry(self.window)[:2], (LEFT - 100, TOP - 60), path)
 
@@ -94,7 +94,9 @@ class ConfessionTest(unittest.TestCase):
 
     def test_no_dodges_vertically_when_hovered(self):
         before, _ = self.shot("before-dodge")
-        after, path = self.hover_no("after-dodge")
+        self.hover_no("hovered")
+        wait_until(lambda: count_colour(self.shot("after-dodge")[0], NO_RECT, BLUE, 60) == 0)
+        after, path = self.shot("after-dodge")
         self.assertGreater(count_colour(before, NO_RECT, BLUE, 60), 20, path)
         self.assertEqual(count_colour(after, NO_RECT, BLUE, 60), 0, path)
         column = (LEFT + 331, TOP + 30, LEFT + 486, TOP + 336)
@@ -126,9 +128,10 @@ class ConfessionTest(unittest.TestCase):
         # Dragging the text moves the answer window.
         x, y = ANSWER_GEOMETRY[0] + 31 + 124, ANSWER_GEOMETRY[1] + 73 + 43
         self.desktop.drag(x, y, x - 200, y - 150)
-        time.sleep(0.3)
+        dropped = (ANSWER_GEOMETRY[0] - 200, ANSWER_GEOMETRY[1] - 150)
+        wait_until(lambda: (self.answer_geometry(timeout=0) or (0, 0))[:2] == dropped)
         moved = self.answer_geometry()
-        self.assertEqual(moved[:2], (ANSWER_GEOMETRY[0] - 200, ANSWER_GEOMETRY[1] - 150), path)
+        self.assertEqual(moved[:2], dropped, path)
 
         # The question window is disabled meanwhile: "不行", no longer covered, does not dodge.
         img, path = self.hover_no("disabled")
