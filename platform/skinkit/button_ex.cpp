@@ -96,7 +96,9 @@ void ButtonEx::Paint(HDC dc, const RECT& rc) {
   const int dy = look == ButtonLook::kPressed && skin_ ? skin_->Value("pressed.dy", 0) : 0;
   if (skin_) {
     if (const DibSurface* face = Face(look, w, h)) face->AlphaDraw(dc, 0, 0, w, h);
-    if (const SkinPicture* glyph = skin_->Picture("glyph")) {
+    // The glyph stands in for an empty caption.
+    const SkinPicture* glyph = caption_.empty() ? skin_->Picture("glyph") : nullptr;
+    if (glyph != nullptr) {
       if (!glyph_) {
         glyph_ = std::make_unique<DibSurface>();
         glyph_->CreateFrom(glyph->bitmap);

@@ -87,8 +87,8 @@ struct SkinKitLabelExRecord {
   COLORREF hoverColour, pressedColour;  // used only with stateColours
 };
 
-// type kRtTypeButtonEx; skin kind "按钮" with images normal, hover, pressed and optionally
-// disabled (nine-grid) and glyph (drawn unscaled at the centre).
+// type kRtTypeButtonEx; skin kind "按钮" with the nine-grid images normal, hover and pressed,
+// and optionally glyph, drawn unscaled at the centre while the caption is empty.
 struct SkinKitButtonExRecord {
   const char* caption;  // GBK; null is empty
   SkinKitFont font;

@@ -29,9 +29,17 @@ class LayeredSession {
     } else {
       SetWindowRgn(window, nullptr, FALSE);
     }
-    if (!wasLayered_) SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle_ | WS_EX_LAYERED);
+    if (!wasLayered_) {
+      SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle_ | WS_EX_LAYERED);
+    } else if (hadAttributes_) {
+      // UpdateLayeredWindow fails on a window layered by attributes until it is layered afresh.
+      SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle_ & ~WS_EX_LAYERED);
+      SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle_);
+    }
     MarkInTransition(window, true);
   }
+  LayeredSession(const LayeredSession&) = delete;
+  LayeredSession& operator=(const LayeredSession&) = delete;
 
   ~LayeredSession() {
     if (!IsWindow(window_)) {
@@ -42,7 +50,6 @@ class LayeredSession {
     if (!wasLayered_) {
       SetWindowLongPtrW(window_, GWL_EXSTYLE, GetWindowLongPtrW(window_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
     } else if (hadAttributes_) {
-      // Attributes and UpdateLayeredWindow exclude each other: layer the window afresh.
       LONG_PTR style = GetWindowLongPtrW(window_, GWL_EXSTYLE);
       SetWindowLongPtrW(window_, GWL_EXSTYLE, style & ~WS_EX_LAYERED);
       SetWindowLongPtrW(window_, GWL_EXSTYLE, style);

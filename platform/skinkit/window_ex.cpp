@@ -180,10 +180,7 @@ int32_t WindowEx::Transition(int32_t effect, int32_t mode) {
   const HWND window = window_;
   RunTransition(window, own, effect, mode == kTransitionShow ? TransitionMode::kShow : TransitionMode::kHide);
   busy_ = false;
-  if (window_ != nullptr) {
-    close_ = ButtonTracker();
-    SetWindowRgn(window_, ShapeRegion(background_), TRUE);
-  }
+  close_ = ButtonTracker();  // presses were ignored meanwhile
   return 0;
 }
 

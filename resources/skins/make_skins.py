@@ -14,6 +14,7 @@ import math
 import os
 import struct
 import sys
+import tempfile
 import zlib
 
 import numpy as np
@@ -267,11 +268,8 @@ def close_face(disc, cross, ring=None):
 # ---- the block format -----------------------------------------------------------------------
 
 def png_bytes(arr):
-    h, w, _ = arr.shape
-    tmp = os.path.join(HERE, ".tmp.png")
-    data = pngio.write_rgba(tmp, arr)
-    os.remove(tmp)
-    return data
+    with tempfile.TemporaryDirectory() as folder:
+        return pngio.write_rgba(os.path.join(folder, "image.png"), arr)
 
 
 def str8(text, encoding):

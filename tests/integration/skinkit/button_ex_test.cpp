@@ -5,6 +5,7 @@
 #include "harness.h"
 #include "platform/skinkit/button_ex.h"
 #include "platform/skinkit/child_window.h"
+#include "platform/skinkit/window_ex.h"
 
 namespace skinkit_test {
 namespace {
@@ -79,6 +80,28 @@ TEST_F(ButtonExTest, PressesDuringATransitionAreIgnored) {
   EXPECT_EQ(Clicks("DU"), 0);
   skinkit::MarkInTransition(window.hwnd, false);
   EXPECT_EQ(Clicks("DU"), 1);
+}
+
+TEST_F(ButtonExTest, CaptionReplacesTheSkinsGlyph) {
+  auto* windowEx = static_cast<skinkit::WindowEx*>(static_cast<skinkit::Component*>(window.windowEx));
+  const skinkit::Bitmap withGlyph = windowEx->RenderOwnImage();
+  RtValue caption{};
+  caption.text = const_cast<char*>("好");
+  caption.type = kRtTypeText;
+  EXPECT_TRUE(gSkinKitLibrary.writeProperty(window.ok, kSkinKitPropertyText, caption));
+  EXPECT_FALSE(gSkinKitLibrary.writeProperty(window.ok, 0, caption));
+  const skinkit::Bitmap withCaption = windowEx->RenderOwnImage();
+  // Only the button's middle changes: the glyph gives way to the caption.
+  int changedInOk = 0, changedElsewhere = 0;
+  for (int y = 0; y < 227; ++y) {
+    for (int x = 0; x < 307; ++x) {
+      const bool differs = withGlyph.At(x, y) != withCaption.At(x, y);
+      const bool inOk = x >= 6 && x < 301 && y >= 177 && y < 221;
+      (inOk ? changedInOk : changedElsewhere) += differs;
+    }
+  }
+  EXPECT_GT(changedInOk, 50);
+  EXPECT_EQ(changedElsewhere, 0);
 }
 
 TEST_F(ButtonExTest, UsesTheSkinAndFallsBackWithoutOne) {

@@ -239,11 +239,6 @@ TEST_F(TransitionTest, WindowDestroyedMidwayEndsTheTransition) {
   EXPECT_FALSE(IsWindow(window.hwnd));
 }
 
-}  // namespace
-}  // namespace skinkit_test
-
-namespace skinkit_test {
-namespace {
 
 COLORREF ScreenPixel(int x, int y) {
   HDC screen = GetDC(nullptr);
@@ -275,6 +270,28 @@ TEST_F(TransitionTest, FramesAreWhatTheScreenShows) {
   EXPECT_EQ(left, behind);
   EXPECT_GE(Brightness(middle), 3 * 230);  // the white text panel
   EXPECT_GE(Brightness(finalMiddle), 3 * 230);  // and the whole window at the end
+}
+
+
+// A window that is layered with an overall opacity of its own keeps it, and the frames use it.
+TEST_F(TransitionTest, WindowsOwnOpacityIsUsedAndKept) {
+  AnswerWindow window;
+  SetWindowLongPtrW(window.hwnd, GWL_EXSTYLE, GetWindowLongPtrW(window.hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(window.hwnd, 0, 200, LWA_ALPHA);
+  RECT rc;
+  GetWindowRect(window.hwnd, &rc);
+  COLORREF middle = CLR_INVALID;
+  host.onDispatch = [&](int n) {
+    if (n == 5) middle = ScreenPixel(rc.left + 153, rc.top + 116);  // the last frame, at 0 degrees
+  };
+  EXPECT_EQ(window.Transition(kEffectTurnIn, kTransitionShow).int32, 0);
+  EXPECT_NEAR(GetRValue(middle), 200, 6);  // white at 200 / 255, over the black screen
+  EXPECT_TRUE(Layered(window.hwnd));
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(window.hwnd, nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 200);
+  EXPECT_TRUE(flags & LWA_ALPHA);
 }
 
 }  // namespace
