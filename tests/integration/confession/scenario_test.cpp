@@ -33,6 +33,24 @@ std::vector<HWND> RefusalBoxes() {
   return boxes;
 }
 
+// Visible top-level windows of this process with the answer window's size.
+int CountAnswerWindows() {
+  int count = 0;
+  EnumWindows(
+      [](HWND hwnd, LPARAM out) -> BOOL {
+        DWORD process = 0;
+        GetWindowThreadProcessId(hwnd, &process);
+        RECT r{};
+        GetWindowRect(hwnd, &r);
+        if (process == GetCurrentProcessId() && IsWindowVisible(hwnd) && r.right - r.left == 307 &&
+            r.bottom - r.top == 227)
+          ++*reinterpret_cast<int*>(out);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
 void PostMouse(HWND hwnd, UINT message, int x, int y) {
   PostMessageW(hwnd, message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(x, y));
 }
@@ -78,6 +96,8 @@ struct Facts {
   std::string answerText;
   bool agreedAfterEsc = false;
   bool enabledAfterEsc = false;
+  int answerWindowsAfterDoubleClick = 0;
+  bool goneAfterOk = false;
   int boxesAtOnce = 0;
 };
 
@@ -169,6 +189,31 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
                      f.enabledAfterEsc = IsWindowEnabled(gQuestionWindow);
                      return true;
                    }});
+  steps.push_back({"a double click on yes opens one answer window", [&] {
+                     HWND answer = RtGetWindowHandle(kAnswer);
+                     if (!answer) {
+                       if (f.answerWindowsAfterDoubleClick == 0) {
+                         f.answerWindowsAfterDoubleClick = -1;
+                         PostClick(gQuestionWindow, kYesX, kYesY);
+                         PostClick(gQuestionWindow, kYesX, kYesY);
+                       }
+                       return false;
+                     }
+                     if (!IsWindowVisible(answer) || IsWindowEnabled(gQuestionWindow)) return false;
+                     f.answerWindowsAfterDoubleClick = CountAnswerWindows();
+                     const POINT ok{6 + 147, 177 + 22};
+                     HWND button = ChildWindowFromPoint(answer, ok);
+                     POINT at = ok;
+                     MapWindowPoints(answer, button, &at, 1);
+                     PostMouse(button, WM_LBUTTONDOWN, at.x, at.y);
+                     PostMouse(button, WM_LBUTTONUP, at.x, at.y);
+                     return true;
+                   }});
+  steps.push_back({"OK turned it away and it is gone", [&] {
+                     if (RtGetWindowHandle(kAnswer)) return false;
+                     f.goneAfterOk = IsWindowEnabled(gQuestionWindow) && gAgreed == 1;
+                     return true;
+                   }});
   steps.push_back({"now the close goes through", [&] {
                      PostMessageW(gQuestionWindow, WM_CLOSE, 0, 0);
                      return true;
@@ -254,6 +299,8 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
   EXPECT_EQ(f.answerText, "同意不就可以啦 亲爱的 么么哒");
   EXPECT_TRUE(f.agreedAfterEsc);
   EXPECT_TRUE(f.enabledAfterEsc);
+  EXPECT_EQ(f.answerWindowsAfterDoubleClick, 1);
+  EXPECT_TRUE(f.goneAfterOk);
 }
 
 }  // namespace
