@@ -8,20 +8,20 @@ bool FaceAvailable(const std::wstring& face) {
   return family.GetLastStatus() == Gdiplus::Ok && family.IsAvailable();
 }
 
-std::unique_ptr<Gdiplus::Font> MakeFont(const FontSpec& spec) {
-  if (!FaceAvailable(spec.face)) return nullptr;
-  Gdiplus::FontFamily family(spec.face.c_str());
-  int style = spec.style & (Gdiplus::FontStyleBold | Gdiplus::FontStyleItalic | Gdiplus::FontStyleUnderline |
+std::unique_ptr<Gdiplus::Font> MakeFont(const FontSpec& fontSpec) {
+  if (!FaceAvailable(fontSpec.face)) return nullptr;
+  Gdiplus::FontFamily family(fontSpec.face.c_str());
+  int style = fontSpec.style & (Gdiplus::FontStyleBold | Gdiplus::FontStyleItalic | Gdiplus::FontStyleUnderline |
                             Gdiplus::FontStyleStrikeout);
-  auto font = std::make_unique<Gdiplus::Font>(&family, Gdiplus::REAL(spec.size > 0 ? spec.size : 12), style,
+  auto font = std::make_unique<Gdiplus::Font>(&family, Gdiplus::REAL(fontSpec.size > 0 ? fontSpec.size : 12), style,
                                               Gdiplus::UnitPixel);
   if (font->GetLastStatus() != Gdiplus::Ok) return nullptr;
   return font;
 }
 
-FontSpec WithAvailableFace(FontSpec spec, const std::wstring& fallbackFace) {
-  if (!FaceAvailable(spec.face)) spec.face = fallbackFace;
-  return spec;
+FontSpec WithAvailableFace(FontSpec fontSpec, const std::wstring& fallbackFace) {
+  if (!FaceAvailable(fontSpec.face)) fontSpec.face = fallbackFace;
+  return fontSpec;
 }
 
 }  // namespace dui

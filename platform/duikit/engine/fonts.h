@@ -17,8 +17,8 @@ struct FontSpec {
 
 bool FaceAvailable(const std::wstring& face);
 // Null when the face is not installed.
-std::unique_ptr<Gdiplus::Font> MakeFont(const FontSpec& spec);
-// The spec with its face replaced by `fallbackFace` when its own face is not installed.
-FontSpec WithAvailableFace(FontSpec spec, const std::wstring& fallbackFace);
+std::unique_ptr<Gdiplus::Font> MakeFont(const FontSpec& fontSpec);
+// The font with its face replaced by `fallbackFace` when its own face is not installed.
+FontSpec WithAvailableFace(FontSpec fontSpec, const std::wstring& fallbackFace);
 
 }  // namespace dui

@@ -141,11 +141,11 @@ void Host::PaintCaption(Canvas& canvas) {
   int length = GetWindowTextLengthW(hwnd_);
   std::wstring title(size_t(std::max(0, length)) + 1, L'\0');
   title.resize(GetWindowTextW(hwnd_, &title[0], length + 1));
-  const FontSpec& spec = Engine().defaultFont;
-  if (!titleFont_ || titleFace_ != spec.face || titleSize_ != spec.size) {
-    titleFont_ = MakeFont(spec);
-    titleFace_ = spec.face;
-    titleSize_ = spec.size;
+  const FontSpec& fontSpec = Engine().defaultFont;
+  if (!titleFont_ || titleFace_ != fontSpec.face || titleSize_ != fontSpec.size) {
+    titleFont_ = MakeFont(fontSpec);
+    titleFace_ = fontSpec.face;
+    titleSize_ = fontSpec.size;
   }
   const Gdiplus::Font* font = titleFont_.get();
   if (font && !title.empty()) {

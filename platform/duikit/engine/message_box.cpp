@@ -47,11 +47,11 @@ bool IsButtonPress(UINT m) {
          m == WM_NCLBUTTONDOWN || m == WM_NCRBUTTONDOWN || m == WM_NCMBUTTONDOWN || m == WM_NCXBUTTONDOWN;
 }
 
-SIZE MeasureMessage(const std::wstring& text, const FontSpec& spec, int width) {
+SIZE MeasureMessage(const std::wstring& text, const FontSpec& fontSpec, int width) {
   PixelSurface surface;
-  std::unique_ptr<Gdiplus::Font> font = MakeFont(spec);
-  if (!font) font = MakeFont(FontSpec{L"Arial", spec.size, spec.style});
-  if (!font || !surface.Resize(1, 1)) return SIZE{0, spec.size};
+  std::unique_ptr<Gdiplus::Font> font = MakeFont(fontSpec);
+  if (!font) font = MakeFont(FontSpec{L"Arial", fontSpec.size, fontSpec.style});
+  if (!font || !surface.Resize(1, 1)) return SIZE{0, fontSpec.size};
   Canvas canvas(surface.pixels(), 1, 1);
   return canvas.Measure(text, *font, width, Engine().textHint);
 }
