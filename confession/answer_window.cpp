@@ -29,8 +29,7 @@ bool gClosing[2] = {false, false};
 
 void RunTransition(const AnswerWindow& w, int32_t effect, int32_t mode) {
   const UnitRef windowEx{w.window, w.windowEx, kRtTypeWindowEx};
-  const RtValue args[] = {RtUnitValue(windowEx), RtIntValue(kWindowExTransition), RtIntValue(effect),
-                          RtIntValue(mode)};
+  const RtValue args[] = {RtUnitValue(windowEx), RtIntValue(kWindowExTransition), RtIntValue(effect), RtIntValue(mode)};
   RtCallLibraryCommand(kSkinKitWindowExExecCommand, args, 4);
 }
 

@@ -5,9 +5,9 @@
 namespace {
 
 char* const kPleas[] = {
-    const_cast<char*>("答应我嘛"),   const_cast<char*>("房子写你名"), const_cast<char*>("不藏私房钱"),
+    const_cast<char*>("答应我嘛"),     const_cast<char*>("房子写你名"), const_cast<char*>("不藏私房钱"),
     const_cast<char*>("你是我见过的"), const_cast<char*>("最美丽"),     const_cast<char*>("最善良"),
-    const_cast<char*>("的女孩"),     const_cast<char*>("同意一下嘛"),
+    const_cast<char*>("的女孩"),       const_cast<char*>("同意一下嘛"),
 };
 constexpr int32_t kPleaCount = sizeof(kPleas) / sizeof(kPleas[0]);
 

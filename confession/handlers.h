@@ -6,9 +6,9 @@
 
 #include "platform/runtime/runtime.h"
 
-#define KIT_CALLBACK(name)                                                                                 \
-  int32_t __stdcall name(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, \
-                         intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t)
+#define KIT_CALLBACK(name)                                                                                         \
+  int32_t __stdcall name(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, \
+                         intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t)
 
 // Start-up and exit.
 void ConstructGlobals();

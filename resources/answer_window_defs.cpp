@@ -9,11 +9,16 @@ namespace {
 
 const SkinKitFont kSongTi12{"宋体", 12, kSkinKitFontRegular};
 
-const SkinKitLabelExRecord kLabel{
-    "", {"微软雅黑", 13, kSkinKitFontRegular}, RGB(0, 0, 0), kSkinKitAlignCentre, kSkinKitAlignCentre, true, false,
-    RGB(0, 0, 0), RGB(0, 0, 0)};
-const SkinKitButtonExRecord kOk{"", kSongTi12, RGB(0, 0, 0),
-                                {"默认皮肤按钮", "按钮", kButtonSkin, kButtonSkinSize}};
+const SkinKitLabelExRecord kLabel{"",
+                                  {"微软雅黑", 13, kSkinKitFontRegular},
+                                  RGB(0, 0, 0),
+                                  kSkinKitAlignCentre,
+                                  kSkinKitAlignCentre,
+                                  true,
+                                  false,
+                                  RGB(0, 0, 0),
+                                  RGB(0, 0, 0)};
+const SkinKitButtonExRecord kOk{"", kSongTi12, RGB(0, 0, 0), {"默认皮肤按钮", "按钮", kButtonSkin, kButtonSkinSize}};
 const SkinKitWindowExRecord kWindowEx{{"默认窗口皮肤", "窗口", kWindowSkin, kWindowSkinSize},
                                       {nullptr, "系统按钮", kCloseSkin, kCloseSkinSize},
                                       kSongTi12};

@@ -27,8 +27,7 @@ const RtControlDef kQuestionControls[6] = {
      &kStillPicture},
     {kAnimatedPictureUnit, L"图片框2", kRtTypePictureBox, 37, 40, 152, 160, false, false, false, nullptr, 0,
      &kAnimatedPicture},
-    {kYesButtonUnit, L"按钮1", kRtTypePushButton, 134, 208, 155, 56, false, false, true, kYesBindings, 1,
-     &kYesButton},
+    {kYesButtonUnit, L"按钮1", kRtTypePushButton, 134, 208, 155, 56, false, false, true, kYesBindings, 1, &kYesButton},
     {kNoButtonUnit, L"按钮2", kRtTypePushButton, 331, 208, 155, 56, false, false, true, kNoBindings, 1, &kNoButton},
 };
 

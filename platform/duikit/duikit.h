@@ -18,9 +18,8 @@ struct DuiOpt {
 inline DuiOpt DuiGiven(intptr_t v) { return DuiOpt{v, 1}; }
 
 // A kit callback: fifteen 32-bit-wide values in, a 32-bit result out.
-using DuiCallback = int32_t(__stdcall*)(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t,
-                                        intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t,
-                                        intptr_t);
+using DuiCallback = int32_t(__stdcall*)(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t,
+                                        intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t);
 
 struct DuiEventBinding {
   DuiCallback callback;
@@ -116,15 +115,15 @@ void DuiSetPopupMenu(DuiPopupMenu* menu);
 
 // ---- Window -----------------------------------------------------------------------------------
 
-bool DuiWindowBindHandle(DuiWindow* window, DuiOpt parent, HWND handle, RtByteSet* themePackage,
-                         DuiOpt themePassword, RtByteSet* backgroundImage, DuiOpt backgroundColour,
-                         DuiOpt captionButtons, DuiOpt alpha, DuiOpt fillType, const RECT* nineGrid, DuiOpt aero,
-                         const void* borderColours, DuiOpt cornerRadius, DuiOpt moveByBackground);
+bool DuiWindowBindHandle(DuiWindow* window, DuiOpt parent, HWND handle, RtByteSet* themePackage, DuiOpt themePassword,
+                         RtByteSet* backgroundImage, DuiOpt backgroundColour, DuiOpt captionButtons, DuiOpt alpha,
+                         DuiOpt fillType, const RECT* nineGrid, DuiOpt aero, const void* borderColours,
+                         DuiOpt cornerRadius, DuiOpt moveByBackground);
 void DuiWindowSetOnClose(DuiWindow* window, DuiCallback callback, DuiOpt userData);
 int32_t DuiWindowBorderInset(DuiWindow* window, DuiOpt flag);
 int32_t DuiWindowAlpha(DuiWindow* window, DuiOpt alpha);
-int32_t DuiWindowShow(DuiWindow* window, int32_t effectType, DuiOpt flags, DuiOpt duration, DuiOpt steps,
-                      DuiOpt easing, DuiOpt routine, DuiOpt value1, DuiOpt value2, DuiOpt asynchronous);
+int32_t DuiWindowShow(DuiWindow* window, int32_t effectType, DuiOpt flags, DuiOpt duration, DuiOpt steps, DuiOpt easing,
+                      DuiOpt routine, DuiOpt value1, DuiOpt value2, DuiOpt asynchronous);
 void DuiWindowSetCloseEffect(DuiWindow* window, int32_t effectType, DuiOpt flags, DuiOpt duration, DuiOpt steps,
                              DuiOpt easing, DuiOpt routine, DuiOpt value1, DuiOpt value2);
 intptr_t DuiRunWindowLoop(DuiOpt windowHandle);
@@ -153,5 +152,5 @@ RtText DuiButtonCaption(Button* button, DuiOpt caption);
 
 // Modal; returns the value of the button that closed it, or 1.
 int32_t DuiMessageBox(DuiOpt owner, RtText* message, DuiOpt buttonSet, DuiOpt title, DuiOpt iconType,
-                      DuiOpt buttonTexts, DuiOpt defaultButton, DuiOpt glowButtons, DuiOpt width,
-                      DuiOpt layoutRoutine, DuiOpt paintRoutine);
+                      DuiOpt buttonTexts, DuiOpt defaultButton, DuiOpt glowButtons, DuiOpt width, DuiOpt layoutRoutine,
+                      DuiOpt paintRoutine);

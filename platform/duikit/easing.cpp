@@ -14,7 +14,8 @@ double EaseCurve(int32_t curve, double t) {
   if (t > 1 + kTolerance) t = 1;
   if (curve != 3) return 100.0 * t;
   double rest = 1.0 - t;
-  double f = (t + std::sin(kPi * t * (2.5 * t * t * t + 0.2)) * std::pow(rest < 0 ? 0 : rest, 2.2)) * (1.0 + 1.2 * rest);
+  double f =
+      (t + std::sin(kPi * t * (2.5 * t * t * t + 0.2)) * std::pow(rest < 0 ? 0 : rest, 2.2)) * (1.0 + 1.2 * rest);
   return 100.0 * f;
 }
 

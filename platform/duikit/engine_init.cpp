@@ -21,7 +21,7 @@ FARPROC Lookup(uintptr_t base, bool fromMemory, int ordinal) {
 
 bool Resolve(uintptr_t base, bool fromMemory, duikit::EngineTable* table) {
   bool all = true;
-#define DUIKIT_RESOLVE(ordinal, name, result, params)                                               \
+#define DUIKIT_RESOLVE(ordinal, name, result, params)                                                              \
   table->name = reinterpret_cast<DuiEngine##name##Fn>(reinterpret_cast<void*>(Lookup(base, fromMemory, ordinal))); \
   all = all && table->name != nullptr;
   DUI_ENGINE_ENTRY_POINTS(DUIKIT_RESOLVE)

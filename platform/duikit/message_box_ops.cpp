@@ -47,8 +47,8 @@ void WriteTexts(intptr_t variable, const DuiMessageBoxTexts& used) {
 }  // namespace
 
 int32_t DuiMessageBox(DuiOpt owner, RtText* message, DuiOpt buttonSet, DuiOpt title, DuiOpt iconType,
-                      DuiOpt buttonTexts, DuiOpt defaultButton, DuiOpt glowButtons, DuiOpt width,
-                      DuiOpt layoutRoutine, DuiOpt paintRoutine) {
+                      DuiOpt buttonTexts, DuiOpt defaultButton, DuiOpt glowButtons, DuiOpt width, DuiOpt layoutRoutine,
+                      DuiOpt paintRoutine) {
   const duikit::EngineTable* engine = duikit::Engine();
   if (!engine) return 1;
   std::wstring text = duikit::TextAt(message);

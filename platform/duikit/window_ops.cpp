@@ -38,10 +38,10 @@ std::vector<uint32_t> BorderColours(const void* reference) {
 
 }  // namespace
 
-bool DuiWindowBindHandle(DuiWindow* window, DuiOpt parent, HWND handle, RtByteSet* themePackage,
-                         DuiOpt themePassword, RtByteSet* backgroundImage, DuiOpt backgroundColour,
-                         DuiOpt captionButtons, DuiOpt alpha, DuiOpt fillType, const RECT* nineGrid, DuiOpt aero,
-                         const void* borderColours, DuiOpt cornerRadius, DuiOpt moveByBackground) {
+bool DuiWindowBindHandle(DuiWindow* window, DuiOpt parent, HWND handle, RtByteSet* themePackage, DuiOpt themePassword,
+                         RtByteSet* backgroundImage, DuiOpt backgroundColour, DuiOpt captionButtons, DuiOpt alpha,
+                         DuiOpt fillType, const RECT* nineGrid, DuiOpt aero, const void* borderColours,
+                         DuiOpt cornerRadius, DuiOpt moveByBackground) {
   const duikit::EngineTable* engine = duikit::Engine();
   if (!engine || !window || !window->state || !IsWindow(handle) || window->state->hwnd == handle) return false;
   duikit::Bytes theme = duikit::BytesOf(themePackage);
@@ -97,8 +97,8 @@ int32_t DuiWindowAlpha(DuiWindow* window, DuiOpt alpha) {
   return engine->WindowAlpha(hwnd, int32_t(alpha.value), alpha.given);
 }
 
-int32_t DuiWindowShow(DuiWindow* window, int32_t effectType, DuiOpt flags, DuiOpt duration, DuiOpt steps,
-                      DuiOpt easing, DuiOpt routine, DuiOpt value1, DuiOpt value2, DuiOpt asynchronous) {
+int32_t DuiWindowShow(DuiWindow* window, int32_t effectType, DuiOpt flags, DuiOpt duration, DuiOpt steps, DuiOpt easing,
+                      DuiOpt routine, DuiOpt value1, DuiOpt value2, DuiOpt asynchronous) {
   HWND hwnd = WindowOf(window);
   const duikit::EngineTable* engine = duikit::Engine();
   if (!hwnd || !engine) return 0;
@@ -112,8 +112,8 @@ void DuiWindowSetCloseEffect(DuiWindow* window, int32_t effectType, DuiOpt flags
   const duikit::EngineTable* engine = duikit::Engine();
   if (!hwnd || !engine) return;
   DuiEffectParams e = Effect(effectType, flags, duration, steps, easing, routine, value1, value2, DuiOpt{0, 1});
-  window->state->closeEffect = DuiCloseEffect{e.type, e.duration, e.steps, e.easing, e.routine, e.flags, e.value1,
-                                              e.value2};
+  window->state->closeEffect =
+      DuiCloseEffect{e.type, e.duration, e.steps, e.easing, e.routine, e.flags, e.value1, e.value2};
   engine->WindowSetCloseEffect(hwnd, &e);
 }
 

@@ -4,10 +4,10 @@
 #include "platform/runtime/runtime.h"
 
 // Event numbers that the run time raises itself.
-constexpr int32_t kEventCreated = 0;     // a window, once it and its controls exist
-constexpr int32_t kEventClicked = 0;     // a push button
-constexpr int32_t kEventCloseQuery = 12; // a window asked to close
-constexpr int32_t kEventClose = 1;       // a window about to close
+constexpr int32_t kEventCreated = 0;      // a window, once it and its controls exist
+constexpr int32_t kEventClicked = 0;      // a push button
+constexpr int32_t kEventCloseQuery = 12;  // a window asked to close
+constexpr int32_t kEventClose = 1;        // a window about to close
 
 // True when the set can be used as it is: magic and version, tables present, ids unique, every
 // binding with a handler, every control of a kind that the run time or one of the libraries builds.

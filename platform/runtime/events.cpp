@@ -8,8 +8,10 @@ int32_t RtDispatchEvent(uint32_t windowId, uint32_t unitId, int32_t event, int32
   if (!FindLoadedWindow(windowId)) return 1;
   const RtEventBinding* binding = FindBinding(windowId, unitId, event);
   if (!binding) return 1;
-  if (binding->twoArgs) binding->twoArgs(arg1, arg2);
-  else binding->noArgs();
+  if (binding->twoArgs)
+    binding->twoArgs(arg1, arg2);
+  else
+    binding->noArgs();
   // Handlers give no result, so nothing they do counts as a veto.
   return 1;
 }

@@ -32,8 +32,8 @@ void EnterExecutableDirectory() {
 void RtInitialize() {
   gOleReady = SUCCEEDED(OleInitialize(nullptr));
   EnterExecutableDirectory();
-  gOwner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
-                           nullptr);
+  gOwner =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!DefinitionsReadable(gRtDefinitions)) RtFatalError(L"载入窗口模板数据段出错!");
   UseDefinitions(gRtDefinitions);
   gLibrariesFrom = &gRtDefinitions;

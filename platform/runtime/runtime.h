@@ -54,10 +54,30 @@ struct RtValue {
   uint32_t type;
 };
 
-inline RtValue RtIntValue(int32_t v) { RtValue r{}; r.int32 = v; r.type = kRtTypeInt; return r; }
-inline RtValue RtBoolValue(bool v) { RtValue r{}; r.int32 = v ? 1 : 0; r.type = kRtTypeBool; return r; }
-inline RtValue RtByteSetValue(RtByteSet v) { RtValue r{}; r.bytes = v; r.type = kRtTypeByteSet; return r; }
-inline RtValue RtUnitValue(const UnitRef& u) { RtValue r{}; r.unit = &u; r.type = u.typeCode; return r; }
+inline RtValue RtIntValue(int32_t v) {
+  RtValue r{};
+  r.int32 = v;
+  r.type = kRtTypeInt;
+  return r;
+}
+inline RtValue RtBoolValue(bool v) {
+  RtValue r{};
+  r.int32 = v ? 1 : 0;
+  r.type = kRtTypeBool;
+  return r;
+}
+inline RtValue RtByteSetValue(RtByteSet v) {
+  RtValue r{};
+  r.bytes = v;
+  r.type = kRtTypeByteSet;
+  return r;
+}
+inline RtValue RtUnitValue(const UnitRef& u) {
+  RtValue r{};
+  r.unit = &u;
+  r.type = u.typeCode;
+  return r;
+}
 
 // Byte-set and text helpers. Lengths exclude the header and the terminating zero.
 int32_t RtByteSetLength(RtByteSet bytes);
@@ -71,8 +91,8 @@ using RtHandlerTwoArgs = void (*)(int32_t, int32_t);
 // Binds one event of a window or control to a handler of the program.
 struct RtEventBinding {
   int32_t event;
-  RtHandlerNoArgs noArgs;     // set for events without arguments
-  RtHandlerTwoArgs twoArgs;   // set for events with two arguments
+  RtHandlerNoArgs noArgs;    // set for events without arguments
+  RtHandlerTwoArgs twoArgs;  // set for events with two arguments
 };
 
 struct RtFontDef {
@@ -121,7 +141,7 @@ struct RtWindowDef {
   uint32_t windowId;
   uint32_t unitId;
   uint32_t type;
-  const char* caption;  // GBK
+  const char* caption;               // GBK
   int32_t left, top, width, height;  // outer size; left and top are kept but windows open centred
   bool alwaysOnTop;
   bool escCloses;
@@ -153,7 +173,7 @@ int ProgramMain();
 
 // Requests that a library can make of the run time through the callback handed to it at start-up.
 enum RtHostRequest : int32_t {
-  kRtHostRaiseEvent = 1,  // a: const RtEventSource*, b: event number, c: const int32_t[2] arguments
+  kRtHostRaiseEvent = 1,       // a: const RtEventSource*, b: event number, c: const int32_t[2] arguments
   kRtHostDispatchPending = 2,  // dispatch queued messages without waiting; stops before WM_QUIT
 };
 
@@ -198,8 +218,8 @@ int32_t RtCompareBytes(const void* a, const void* b, int32_t length);
 
 // Properties: 0 left, 1 top, 2 width, 3 height, 8 caption or text (a new RtText), 10 picture (a new RtByteSet).
 intptr_t RtReadUnitProperty(uint32_t windowId, uint32_t unitId, int32_t property, int32_t element);
-void RtWriteUnitProperty(uint32_t windowId, uint32_t unitId, int32_t property, int32_t element,
-                         intptr_t low, int32_t high);
+void RtWriteUnitProperty(uint32_t windowId, uint32_t unitId, int32_t property, int32_t element, intptr_t low,
+                         int32_t high);
 
 void RtSetRandomSeed(RtOptionalInt seed = {});
 int32_t RtRandomNumber(RtOptionalInt low, RtOptionalInt high);

@@ -24,7 +24,8 @@ bool ReadFormat(const uint8_t* body, size_t length, std::vector<uint8_t>& format
   std::memcpy(format.data(), body, length);
   auto* header = reinterpret_cast<WAVEFORMATEX*>(format.data());
   // The extra bytes that cbSize announces must lie inside the chunk.
-  header->cbSize = length < kFormatWithExtra ? 0 : static_cast<WORD>(std::min<size_t>(header->cbSize, length - kFormatWithExtra));
+  header->cbSize =
+      length < kFormatWithExtra ? 0 : static_cast<WORD>(std::min<size_t>(header->cbSize, length - kFormatWithExtra));
   return true;
 }
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct WavSound {
-  std::vector<uint8_t> format;   // a WAVEFORMATEX, at least its full size, cbSize within the chunk
+  std::vector<uint8_t> format;  // a WAVEFORMATEX, at least its full size, cbSize within the chunk
   std::vector<uint8_t> samples;
 };
 

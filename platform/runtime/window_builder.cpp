@@ -24,15 +24,16 @@ bool RegisterWindowClass() {
 }
 
 HFONT CreateLabelFont(const RtFontDef& font) {
-  return CreateFontW(-font.height, 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut,
-                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_DONTCARE, font.face);
+  return CreateFontW(-font.height, 0, 0, 0, font.weight, font.italic, font.underline, font.strikeOut, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.face);
 }
 
 DWORD LabelStyle(const RtLabelProps& label) {
   DWORD style = SS_NOPREFIX;
-  if (label.centredHorizontally) style |= SS_CENTER;
-  else style |= label.singleLine ? SS_LEFTNOWORDWRAP : SS_LEFT;
+  if (label.centredHorizontally)
+    style |= SS_CENTER;
+  else
+    style |= label.singleLine ? SS_LEFTNOWORDWRAP : SS_LEFT;
   if (label.centredVertically) style |= SS_CENTERIMAGE;
   return style;
 }
@@ -43,9 +44,8 @@ HWND CreateChild(HWND parent, const RtControlDef& def, int id, const wchar_t* cl
   if (def.visible) style |= WS_VISIBLE;
   if (def.disabled) style |= WS_DISABLED;
   if (def.tabStop) style |= WS_TABSTOP;
-  return CreateWindowExW(0, cls, GbkToWide(caption).c_str(), style, def.left, def.top, def.width, def.height,
-                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                         nullptr);
+  return CreateWindowExW(0, cls, GbkToWide(caption).c_str(), style, def.left, def.top, def.width, def.height, parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
 // The run time's own kinds: a label, a picture box that only holds its picture (read back through
@@ -107,9 +107,9 @@ LoadedWindow* BuildWindow(const RtWindowDef& def, HWND owner) {
   const int left = (GetSystemMetrics(SM_CXSCREEN) - def.width) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - def.height) / 2;
   LoadedWindow& record = AddLoadedWindow(def);
-  HWND handle = CreateWindowExW(def.alwaysOnTop ? WS_EX_TOPMOST : 0, kWindowClass, GbkToWide(def.caption).c_str(),
-                                kWindowStyle, left, top, def.width, def.height, owner, nullptr,
-                                GetModuleHandleW(nullptr), &record);
+  HWND handle =
+      CreateWindowExW(def.alwaysOnTop ? WS_EX_TOPMOST : 0, kWindowClass, GbkToWide(def.caption).c_str(), kWindowStyle,
+                      left, top, def.width, def.height, owner, nullptr, GetModuleHandleW(nullptr), &record);
   if (!handle) {
     ForgetLoadedWindow(&record);
     return nullptr;

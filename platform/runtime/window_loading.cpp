@@ -21,8 +21,10 @@ HWND Load(const RtWindowDef& def, HWND owner) {
 bool BringForward(uint32_t windowId) {
   LoadedWindow* window = FindLoadedWindow(windowId);
   if (!window || window->closing) return false;
-  if (IsIconic(window->handle)) ShowWindow(window->handle, SW_RESTORE);
-  else SetActiveWindow(window->handle);
+  if (IsIconic(window->handle))
+    ShowWindow(window->handle, SW_RESTORE);
+  else
+    SetActiveWindow(window->handle);
   return true;
 }
 
@@ -34,8 +36,10 @@ void DisableOtherWindows(HWND modal) {
     EnableWindow(other, FALSE);
   }
   LoadedWindow* window = FindLoadedWindow(modal);
-  if (window) window->disabled = std::move(disabled);
-  else EnableAgain(disabled);  // gone while the others were being disabled
+  if (window)
+    window->disabled = std::move(disabled);
+  else
+    EnableAgain(disabled);  // gone while the others were being disabled
 }
 
 HWND UnitHandle(const UnitRef& unit) {

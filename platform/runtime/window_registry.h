@@ -8,9 +8,9 @@
 
 struct LoadedControl {
   const RtControlDef* def;
-  HWND handle = nullptr;             // the run time's own kinds
-  const RtLibrary* library = nullptr; // library components
-  void* component = nullptr;         // owned by the library
+  HWND handle = nullptr;               // the run time's own kinds
+  const RtLibrary* library = nullptr;  // library components
+  void* component = nullptr;           // owned by the library
 };
 
 struct DisabledWindow {
@@ -23,8 +23,8 @@ struct LoadedWindow {
   HWND handle = nullptr;
   bool closing = false;  // a deferred destruction is on its way
   std::vector<LoadedControl> controls;
-  std::vector<HFONT> fonts;               // owned
-  std::vector<DisabledWindow> disabled;   // what this window's modal load disabled
+  std::vector<HFONT> fonts;              // owned
+  std::vector<DisabledWindow> disabled;  // what this window's modal load disabled
 };
 
 LoadedWindow& AddLoadedWindow(const RtWindowDef& def);

@@ -19,8 +19,7 @@ inline Pixel Lerp(Pixel a, Pixel b, double t) {
 
 // Bilinear copy of the source cell [sx0, sx1) x [sy0, sy1) onto the target cell; a cell of equal
 // size is copied exactly.
-void ScaleCell(const Bitmap& src, int sx0, int sy0, int sw, int sh, Bitmap& dst, int dx0, int dy0,
-               int dw, int dh) {
+void ScaleCell(const Bitmap& src, int sx0, int sy0, int sw, int sh, Bitmap& dst, int dx0, int dy0, int dw, int dh) {
   if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
   const double fx = static_cast<double>(sw) / dw, fy = static_cast<double>(sh) / dh;
   for (int y = 0; y < dh; ++y) {
@@ -48,8 +47,7 @@ Pixel PremultipliedPixel(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 Bitmap::Bitmap(int w, int h, Pixel fill)
-    : width(std::max(w, 0)), height(std::max(h, 0)),
-      pixels(static_cast<size_t>(width) * height, fill) {}
+    : width(std::max(w, 0)), height(std::max(h, 0)), pixels(static_cast<size_t>(width) * height, fill) {}
 
 GridAxis PlanGridAxis(int source, int nearEnd, int farEnd, int target) {
   // Margins larger than the picture come from a damaged skin: keep them inside it.
@@ -75,8 +73,8 @@ Bitmap NineGridScale(const Bitmap& source, const Margins& margins, int w, int h)
   const int dy[4] = {0, ay.nearTarget, h - ay.farTarget, h};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      ScaleCell(source, sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row], out, dx[col],
-                dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]);
+      ScaleCell(source, sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row], out, dx[col], dy[row],
+                dx[col + 1] - dx[col], dy[row + 1] - dy[row]);
     }
   }
   return out;

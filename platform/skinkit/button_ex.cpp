@@ -11,9 +11,12 @@ const wchar_t kClassName[] = L"SkinKitButtonEx";
 
 const char* LookKey(ButtonLook look) {
   switch (look) {
-    case ButtonLook::kPressed: return "pressed";
-    case ButtonLook::kHover: return "hover";
-    default: return "normal";
+    case ButtonLook::kPressed:
+      return "pressed";
+    case ButtonLook::kHover:
+      return "hover";
+    default:
+      return "normal";
   }
 }
 

@@ -21,8 +21,8 @@ HWND CreateChildWindow(const wchar_t* className, WNDPROC proc, HWND parent, cons
     if (!RegisterClassExW(&wc)) return nullptr;
   }
   // Visible whatever the definition says: the kit, not the run time, shows its components.
-  return CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, def.left, def.top,
-                         def.width, def.height, parent, nullptr, instance, self);
+  return CreateWindowExW(0, className, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, def.left, def.top, def.width,
+                         def.height, parent, nullptr, instance, self);
 }
 
 void PaintParentBackground(HWND child, HDC dc) {

@@ -25,7 +25,7 @@ class DibSurface {
   int height() const { return height_; }
   Pixel* bits() const { return bits_; }
 
-  void Clear();  // fully transparent
+  void Clear();                          // fully transparent
   void CopyFrom(const Bitmap& picture);  // same size only
   Bitmap ToBitmap() const;
 

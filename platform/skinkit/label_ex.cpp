@@ -59,9 +59,12 @@ bool LabelEx::WriteProperty(int32_t property, const RtValue& value) {
 COLORREF LabelEx::CurrentColour() const {
   if (!record_.stateColours) return record_.textColour;
   switch (mouse_.Look()) {
-    case ButtonLook::kPressed: return record_.pressedColour;
-    case ButtonLook::kHover: return record_.hoverColour;
-    default: return record_.textColour;
+    case ButtonLook::kPressed:
+      return record_.pressedColour;
+    case ButtonLook::kHover:
+      return record_.hoverColour;
+    default:
+      return record_.textColour;
   }
 }
 

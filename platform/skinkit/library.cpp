@@ -17,10 +17,17 @@ void* Create(uint32_t type, HWND window, const RtEventSource& source, const RtCo
   if (!IsWindow(window)) return nullptr;
   Component* component = nullptr;
   switch (type) {
-    case kRtTypeWindowEx: component = skinkit::WindowEx::Create(window, source, def); break;
-    case kRtTypeButtonEx: component = skinkit::ButtonEx::Create(window, source, def); break;
-    case kRtTypeLabelEx: component = skinkit::LabelEx::Create(window, source, def); break;
-    default: break;
+    case kRtTypeWindowEx:
+      component = skinkit::WindowEx::Create(window, source, def);
+      break;
+    case kRtTypeButtonEx:
+      component = skinkit::ButtonEx::Create(window, source, def);
+      break;
+    case kRtTypeLabelEx:
+      component = skinkit::LabelEx::Create(window, source, def);
+      break;
+    default:
+      break;
   }
   return component;
 }

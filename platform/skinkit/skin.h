@@ -17,9 +17,9 @@ struct SkinPicture {
 };
 
 // Kinds of skin, GBK.
-extern const char* const kSkinKindWindow;      // "窗口"
-extern const char* const kSkinKindButton;      // "按钮"
-extern const char* const kSkinKindSysButton;   // "系统按钮"
+extern const char* const kSkinKindWindow;     // "窗口"
+extern const char* const kSkinKindButton;     // "按钮"
+extern const char* const kSkinKindSysButton;  // "系统按钮"
 
 class Skin {
  public:

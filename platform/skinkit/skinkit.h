@@ -83,7 +83,7 @@ struct SkinKitLabelExRecord {
   SkinKitAlign horizontal;
   SkinKitAlign vertical;
   bool wordWrap;
-  bool stateColours;  // when off the text keeps textColour whatever the mouse does
+  bool stateColours;                    // when off the text keeps textColour whatever the mouse does
   COLORREF hoverColour, pressedColour;  // used only with stateColours
 };
 

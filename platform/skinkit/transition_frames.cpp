@@ -60,7 +60,7 @@ std::vector<Frame> FadeOut(int w, int h) {  // -12 hidden: 255 ... 3
   return frames;
 }
 
-std::vector<Frame> ZoomIn(int w, int h) {  // -1
+std::vector<Frame> ZoomIn(int w, int h) {                 // -1
   const int end = std::min(std::min(w, h) * 2 / 3, 255);  // trunc(x / 1.5) == 2x / 3 for x >= 0
   const int step = StepOf(end);
   std::vector<Frame> frames;
@@ -135,11 +135,21 @@ std::optional<TransitionPlan> PlanTransition(int effect, TransitionMode mode, in
   } else {
     const bool appearing = (-effect) % 2 == 1;
     switch (effect) {
-      case -13: plan.frames = TurnIn(); break;
-      case -14: plan.frames = TurnAway(); break;
-      case -1: plan.frames = ZoomIn(w, h); break;
-      case -2: plan.frames = SqueezeOut(w, h); break;
-      default: plan.frames = Simple(effect, w, h); break;
+      case -13:
+        plan.frames = TurnIn();
+        break;
+      case -14:
+        plan.frames = TurnAway();
+        break;
+      case -1:
+        plan.frames = ZoomIn(w, h);
+        break;
+      case -2:
+        plan.frames = SqueezeOut(w, h);
+        break;
+      default:
+        plan.frames = Simple(effect, w, h);
+        break;
     }
     if (appearing != show) std::reverse(plan.frames.begin(), plan.frames.end());
   }
@@ -151,9 +161,7 @@ std::optional<TransitionPlan> PlanTransition(int effect, TransitionMode mode, in
   return plan;
 }
 
-int TurnWidth(int w, int angle) {
-  return static_cast<int>(std::trunc(w * std::cos(angle * kPi / 180.0)));
-}
+int TurnWidth(int w, int angle) { return static_cast<int>(std::trunc(w * std::cos(angle * kPi / 180.0))); }
 
 std::vector<TurnColumn> TurnColumns(int w, int h, const TurnFrame& frame) {
   const double radians = frame.angle * kPi / 180.0;

@@ -16,9 +16,12 @@ SkinKitWindowExRecord DefaultRecord() { return SkinKitWindowExRecord{}; }
 
 const char* LookKey(ButtonLook look) {
   switch (look) {
-    case ButtonLook::kPressed: return "pressed";
-    case ButtonLook::kHover: return "hover";
-    default: return "normal";
+    case ButtonLook::kPressed:
+      return "pressed";
+    case ButtonLook::kHover:
+      return "hover";
+    default:
+      return "normal";
   }
 }
 
@@ -36,7 +39,8 @@ HRGN ShapeRegion(const Bitmap& background) {
   region->rdh.nRgnSize = static_cast<DWORD>(spans.size() * sizeof(RECT));
   region->rdh.rcBound = RECT{0, 0, background.width, background.height};
   auto* rects = reinterpret_cast<RECT*>(region->Buffer);
-  for (size_t i = 0; i < spans.size(); ++i) rects[i] = RECT{spans[i].left, spans[i].top, spans[i].right, spans[i].bottom};
+  for (size_t i = 0; i < spans.size(); ++i)
+    rects[i] = RECT{spans[i].left, spans[i].top, spans[i].right, spans[i].bottom};
   return ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), region);
 }
 
@@ -58,8 +62,7 @@ WindowEx* WindowEx::Create(HWND window, const RtEventSource& source, const RtCon
   // Children paint over the skin themselves; the skin must not paint over them.
   SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | WS_CLIPCHILDREN);
   // The skin draws the frame: recompute the client area to cover the whole window.
-  SetWindowPos(window, nullptr, 0, 0, 0, 0,
-               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   self->Refresh();
   return self;
 }
@@ -230,8 +233,8 @@ bool WindowEx::HandleCloseMouse(UINT message, LPARAM lParam) {
       break;
   }
   if (close_.Look() != before) {
-    RECT r{layout_.close.left - origin.x, layout_.close.top - origin.y, layout_.close.left + layout_.close.width - origin.x,
-           layout_.close.top + layout_.close.height - origin.y};
+    RECT r{layout_.close.left - origin.x, layout_.close.top - origin.y,
+           layout_.close.left + layout_.close.width - origin.x, layout_.close.top + layout_.close.height - origin.y};
     InvalidateRect(window_, &r, FALSE);
   }
   return handled;

@@ -11,10 +11,10 @@
 namespace skinkit {
 
 struct WindowLayout {
-  int dragHeight = 0;     // the band at the top that moves the window when dragged
-  Rect close;             // the close button; empty without one
+  int dragHeight = 0;  // the band at the top that moves the window when dragged
+  Rect close;          // the close button; empty without one
   int captionLeft = 0, captionTop = 0;
-  uint32_t captionRgb = 0;  // 0xRRGGBB
+  uint32_t captionRgb = 0;      // 0xRRGGBB
   uint32_t baseRgb = 0xFFFFFF;  // what the background's translucent pixels are flattened onto
 };
 

@@ -14,12 +14,12 @@
 namespace dui {
 
 struct TextLayout {
-  int alignment = 0;      // 0 near, 1 centre, 2 far
+  int alignment = 0;  // 0 near, 1 centre, 2 far
   bool centreVertically = true;
   bool wrap = false;
   bool showPrefix = false;  // "&" underlines the next character instead of showing
-  int trimming = 0;       // GDI+ StringTrimming
-  int hint = 1;           // GDI+ TextRenderingHint
+  int trimming = 0;         // GDI+ StringTrimming
+  int hint = 1;             // GDI+ TextRenderingHint
 };
 
 class Canvas {

@@ -66,7 +66,7 @@ struct DuiLabelParams {
   int32_t gradientMode;  // -1: no background
   uint32_t background1, background2;
   int32_t wrap, automaticColour;
-  int32_t ownFont;  // face, size or style was given
+  int32_t ownFont;      // face, size or style was given
   const wchar_t* face;  // null: the default font's face
   int32_t fontSize, fontStyle;
   int32_t alignment, trimming, textEffect;
@@ -165,46 +165,45 @@ struct DuiFontInfo {
 };
 
 // The entry points: X(ordinal, name, result, parameters). duiengine.def must list the same.
-#define DUI_ENGINE_ENTRY_POINTS(X)                                                                        \
-  X(1, Init, int32_t, (const DuiEngineHost* host))                                                        \
-  X(2, LoadXml, int32_t, (const uint8_t* data, size_t size))                                              \
-  X(3, SetDefaultTheme, int32_t, (const uint8_t* data, size_t size, const wchar_t* password))             \
-  X(4, SetDefaultFont, int32_t,                                                                           \
-    (const wchar_t* face, int32_t size, int32_t sizeGiven, int32_t style, int32_t styleGiven))             \
-  X(5, SetTextHint, void, (int32_t hint))                                                                 \
-  X(6, SetCursors, void, (HCURSOR normal, HCURSOR drag))                                                  \
-  X(10, WindowBind, int32_t, (HWND window, const DuiBindParams* params))                                  \
-  X(11, WindowSetOnClose, void, (HWND window, DuiEngineCallback callback, intptr_t userData))              \
-  X(12, WindowBorderInset, int32_t, (HWND window, int32_t flag, int32_t given))                          \
-  X(13, WindowAlpha, int32_t, (HWND window, int32_t alpha, int32_t given))                               \
-  X(14, WindowShow, int32_t, (HWND window, const DuiEffectParams* effect))                               \
-  X(15, WindowSetCloseEffect, void, (HWND window, const DuiEffectParams* effect))                        \
-  X(16, RunWindowLoop, intptr_t, (HWND window, int32_t given))                                           \
-  X(20, LabelCreate, intptr_t, (HWND host, const RECT* rect, const DuiLabelParams* params))              \
-  X(21, LabelSetText, void, (intptr_t element, const wchar_t* text))                                    \
-  X(22, LabelSetFontFace, void, (intptr_t element, const wchar_t* face))                                \
-  X(23, LabelSetFontSize, void, (intptr_t element, int32_t size))                                       \
-  X(24, LabelSetAlignment, void, (intptr_t element, int32_t alignment))                                 \
-  X(25, LabelSetTextColour, void, (intptr_t element, uint32_t colour))                                  \
-  X(30, ImageBoxCreate, intptr_t,                                                                         \
-    (HWND host, const RECT* rect, const uint8_t* picture, size_t size, const DuiImageBoxParams* params))  \
-  X(40, ButtonCreate, intptr_t, (HWND host, const RECT* rect, const DuiButtonParams* params))            \
-  X(41, ElementSetEvent, void,                                                                            \
-    (intptr_t element, int32_t event, DuiEngineCallback callback, intptr_t userData))                     \
-  X(42, ButtonTop, int32_t, (intptr_t element, int32_t top, int32_t given))                              \
-  X(43, ButtonSetCaption, void, (intptr_t element, const wchar_t* caption))                             \
-  X(50, ShowMessageBox, int32_t, (const DuiMessageBoxParams* params, DuiMessageBoxTexts* used))              \
-  X(60, InspectWindow, int32_t, (HWND window, DuiWindowInfo* info))                                      \
-  X(61, InspectPixels, int32_t, (HWND window, uint32_t* pixels, int32_t width, int32_t height))          \
-  X(62, InspectEffectLog, int32_t,                                                                        \
-    (HWND window, DuiEffectLogInfo* info, DuiEffectFrameRecord* frames, int32_t capacity))                \
-  X(63, InspectElement, int32_t, (intptr_t element, DuiElementInfo* info))                               \
-  X(64, InspectDefaultFont, int32_t, (DuiFontInfo* info))
+#define DUI_ENGINE_ENTRY_POINTS(X)                                                                               \
+  X(1, Init, int32_t, (const DuiEngineHost* host))                                                               \
+  X(2, LoadXml, int32_t, (const uint8_t* data, size_t size))                                                     \
+  X(3, SetDefaultTheme, int32_t, (const uint8_t* data, size_t size, const wchar_t* password))                    \
+  X(4, SetDefaultFont, int32_t,                                                                                  \
+    (const wchar_t* face, int32_t size, int32_t sizeGiven, int32_t style, int32_t styleGiven))                   \
+  X(5, SetTextHint, void, (int32_t hint))                                                                        \
+  X(6, SetCursors, void, (HCURSOR normal, HCURSOR drag))                                                         \
+  X(10, WindowBind, int32_t, (HWND window, const DuiBindParams* params))                                         \
+  X(11, WindowSetOnClose, void, (HWND window, DuiEngineCallback callback, intptr_t userData))                    \
+  X(12, WindowBorderInset, int32_t, (HWND window, int32_t flag, int32_t given))                                  \
+  X(13, WindowAlpha, int32_t, (HWND window, int32_t alpha, int32_t given))                                       \
+  X(14, WindowShow, int32_t, (HWND window, const DuiEffectParams* effect))                                       \
+  X(15, WindowSetCloseEffect, void, (HWND window, const DuiEffectParams* effect))                                \
+  X(16, RunWindowLoop, intptr_t, (HWND window, int32_t given))                                                   \
+  X(20, LabelCreate, intptr_t, (HWND host, const RECT* rect, const DuiLabelParams* params))                      \
+  X(21, LabelSetText, void, (intptr_t element, const wchar_t* text))                                             \
+  X(22, LabelSetFontFace, void, (intptr_t element, const wchar_t* face))                                         \
+  X(23, LabelSetFontSize, void, (intptr_t element, int32_t size))                                                \
+  X(24, LabelSetAlignment, void, (intptr_t element, int32_t alignment))                                          \
+  X(25, LabelSetTextColour, void, (intptr_t element, uint32_t colour))                                           \
+  X(30, ImageBoxCreate, intptr_t,                                                                                \
+    (HWND host, const RECT* rect, const uint8_t* picture, size_t size, const DuiImageBoxParams* params))         \
+  X(40, ButtonCreate, intptr_t, (HWND host, const RECT* rect, const DuiButtonParams* params))                    \
+  X(41, ElementSetEvent, void, (intptr_t element, int32_t event, DuiEngineCallback callback, intptr_t userData)) \
+  X(42, ButtonTop, int32_t, (intptr_t element, int32_t top, int32_t given))                                      \
+  X(43, ButtonSetCaption, void, (intptr_t element, const wchar_t* caption))                                      \
+  X(50, ShowMessageBox, int32_t, (const DuiMessageBoxParams* params, DuiMessageBoxTexts* used))                  \
+  X(60, InspectWindow, int32_t, (HWND window, DuiWindowInfo * info))                                             \
+  X(61, InspectPixels, int32_t, (HWND window, uint32_t * pixels, int32_t width, int32_t height))                 \
+  X(62, InspectEffectLog, int32_t,                                                                               \
+    (HWND window, DuiEffectLogInfo * info, DuiEffectFrameRecord * frames, int32_t capacity))                     \
+  X(63, InspectElement, int32_t, (intptr_t element, DuiElementInfo * info))                                      \
+  X(64, InspectDefaultFont, int32_t, (DuiFontInfo * info))
 
 // Pointer types DuiEngine<Name>Fn and ordinals kDuiEngine<Name>. Event user data is "given" when
 // non-zero: the callback then receives the address of the stored value first.
 #define DUI_ENGINE_DECLARE_TYPE(ordinal, name, result, params) \
-  typedef result(*DuiEngine##name##Fn) params;                  \
+  typedef result(*DuiEngine##name##Fn) params;                 \
   enum { kDuiEngine##name = ordinal };
 DUI_ENGINE_ENTRY_POINTS(DUI_ENGINE_DECLARE_TYPE)
 #undef DUI_ENGINE_DECLARE_TYPE

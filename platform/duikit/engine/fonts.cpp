@@ -12,7 +12,7 @@ std::unique_ptr<Gdiplus::Font> MakeFont(const FontSpec& fontSpec) {
   if (!FaceAvailable(fontSpec.face)) return nullptr;
   Gdiplus::FontFamily family(fontSpec.face.c_str());
   int style = fontSpec.style & (Gdiplus::FontStyleBold | Gdiplus::FontStyleItalic | Gdiplus::FontStyleUnderline |
-                            Gdiplus::FontStyleStrikeout);
+                                Gdiplus::FontStyleStrikeout);
   auto font = std::make_unique<Gdiplus::Font>(&family, Gdiplus::REAL(fontSpec.size > 0 ? fontSpec.size : 12), style,
                                               Gdiplus::UnitPixel);
   if (font->GetLastStatus() != Gdiplus::Ok) return nullptr;

@@ -50,13 +50,14 @@ Host* Host::Bind(HWND hwnd, const DuiBindParams& p) {
   bool hadCaption = (style & WS_CAPTION) == WS_CAPTION;
   SetWindowLongW(hwnd, GWL_STYLE, (style & ~(WS_CAPTION | WS_THICKFRAME | WS_CHILD)) | WS_POPUP | WS_SYSMENU);
   DWORD ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
-  SetWindowLongW(hwnd, GWL_EXSTYLE, ex & ~(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_STATICEDGE));
+  SetWindowLongW(hwnd, GWL_EXSTYLE,
+                 ex & ~(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_STATICEDGE));
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 
   const ThemePart* window = h->Part("Window");
-  h->background_ = p.backgroundColourGiven ? p.backgroundColour
-                                            : (window ? window->Colour("background", 0xFFFFFFFF) : 0xFFFFFFFF);
+  h->background_ =
+      p.backgroundColourGiven ? p.backgroundColour : (window ? window->Colour("background", 0xFFFFFFFF) : 0xFFFFFFFF);
   DecodedPicture picture;
   if (p.background && p.backgroundSize && DecodePicture(p.background, p.backgroundSize, &picture) &&
       !picture.frames.empty()) {
@@ -88,7 +89,8 @@ Host* Host::Bind(HWND hwnd, const DuiBindParams& p) {
     if (h->captionKinds_ & kind) h->captionButtons_.push_back(h->Add(std::make_unique<CaptionButton>(h, kind)));
 
   SetPropW(hwnd, kHostProperty, h);
-  h->oldProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Host::Proc)));
+  h->oldProc_ =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Host::Proc)));
   h->EnsureBuffer();
   h->LayoutCaptionButtons();
   if (h->alpha_ != -1) h->MakeLayered();

@@ -14,7 +14,9 @@
 
 namespace dui {
 
-void Host::SetOnClose(DuiEngineCallback callback, intptr_t userData) { closeBinding_ = EventBinding{callback, userData}; }
+void Host::SetOnClose(DuiEngineCallback callback, intptr_t userData) {
+  closeBinding_ = EventBinding{callback, userData};
+}
 
 void Host::SetCloseEffect(const DuiEffectParams& effect) { closeEffect_ = effect; }
 

@@ -47,9 +47,7 @@ void Host::EnsureBuffer() {
   buffer_.Resize(std::max(1, Width(r)), std::max(1, Height(r)));
 }
 
-RECT Host::ClientRect() const {
-  return Deflate(RECT{0, 0, buffer_.width(), buffer_.height()}, borderInset_);
-}
+RECT Host::ClientRect() const { return Deflate(RECT{0, 0, buffer_.width(), buffer_.height()}, borderInset_); }
 
 void Host::Invalidate() {
   if (destroyed_) return;

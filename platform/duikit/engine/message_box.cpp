@@ -78,8 +78,8 @@ int32_t RunMessageBox(const DuiMessageBoxParams& p, DuiMessageBoxTexts* used) {
   HWND owner = p.owner && IsWindow(p.owner) ? p.owner : nullptr;
   if (p.owner && !owner) return 1;  // an owner that is gone: the box cannot be made as asked
   const wchar_t* title = p.title ? p.title : L"提示：";
-  HWND box = CreateWindowExW(WS_EX_APPWINDOW, Engine().host.className, title, WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                             0, 0, 320, 150, owner, nullptr, Engine().host.classInstance, nullptr);
+  HWND box = CreateWindowExW(WS_EX_APPWINDOW, Engine().host.className, title, WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0,
+                             320, 150, owner, nullptr, Engine().host.classInstance, nullptr);
   if (!box) return 1;
 
   DuiBindParams bind{};
@@ -156,8 +156,11 @@ int32_t RunMessageBox(const DuiMessageBoxParams& p, DuiMessageBoxTexts* used) {
     place = RECT{place.left - 80, place.top, place.right - 80, place.bottom};
   }
 
-  if (p.iconType) MessageBeep(p.iconType == 1 ? MB_ICONHAND : p.iconType == 2 ? MB_ICONQUESTION
-                                  : p.iconType == 3 ? MB_ICONEXCLAMATION : MB_ICONASTERISK);
+  if (p.iconType)
+    MessageBeep(p.iconType == 1   ? MB_ICONHAND
+                : p.iconType == 2 ? MB_ICONQUESTION
+                : p.iconType == 3 ? MB_ICONEXCLAMATION
+                                  : MB_ICONASTERISK);
   host->Invalidate();
   ShowWindow(box, SW_SHOW);
   SetForegroundWindow(box);

@@ -24,8 +24,8 @@ const ThemePart* FindPart(const Theme* theme, const char* name) {
 const ThemeImage* FindImage(const ThemePart* part, const char* state) {
 #ifdef DUI_HAVE_THEME
   const ThemeImage* image = part ? part->Image(state) : nullptr;
-  if (image && (image->width <= 0 || image->height <= 0 ||
-                image->pixels.size() < size_t(image->width) * size_t(image->height)))
+  if (image &&
+      (image->width <= 0 || image->height <= 0 || image->pixels.size() < size_t(image->width) * size_t(image->height)))
     return nullptr;
   return image;
 #else

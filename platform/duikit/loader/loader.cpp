@@ -137,12 +137,18 @@ bool Relocate(const Module& m) {
       uint64_t rva = uint64_t{block.VirtualAddress} + (entry & 0xfff);
       bool ok = true;
       switch (entry >> 12) {
-        case IMAGE_REL_BASED_ABSOLUTE: break;  // padding
-        case IMAGE_REL_BASED_HIGHLOW: ok = Adjust<uint32_t>(m, rva, delta); break;
+        case IMAGE_REL_BASED_ABSOLUTE:
+          break;  // padding
+        case IMAGE_REL_BASED_HIGHLOW:
+          ok = Adjust<uint32_t>(m, rva, delta);
+          break;
 #ifdef _WIN64
-        case IMAGE_REL_BASED_DIR64: ok = Adjust<uint64_t>(m, rva, delta); break;
+        case IMAGE_REL_BASED_DIR64:
+          ok = Adjust<uint64_t>(m, rva, delta);
+          break;
 #endif
-        default: ok = false;  // a kind this machine's images do not use
+        default:
+          ok = false;  // a kind this machine's images do not use
       }
       if (!ok) return false;
     }

@@ -29,8 +29,8 @@ const char* NameOf(int mode) { return mode == kTransitionShow ? "show" : "hide";
 // A frame is presented once per sleep (the first twice where the window shows after it).
 int PresentedFrames(const Case& c, int w, int h) {
   int n = 0;
-  for (const skinkit::Step& s : skinkit::TransitionSteps(*skinkit::PlanTransition(c.effect, ModeOf(c.mode), w, h),
-                                                         ModeOf(c.mode)))
+  for (const skinkit::Step& s :
+       skinkit::TransitionSteps(*skinkit::PlanTransition(c.effect, ModeOf(c.mode), w, h), ModeOf(c.mode)))
     n += s.kind == skinkit::StepKind::kSleep;
   return n;
 }
@@ -47,8 +47,8 @@ void Present(HWND window, const skinkit::DibSurface& image) {
 }
 
 void PrintRatio(const char* what, const bench::Summary& s, double ideal) {
-  std::printf("%-34s ratio to %.0f ms: median %.3f  min %.3f  max %.3f\n", what, ideal, s.median / ideal,
-              s.min / ideal, s.max / ideal);
+  std::printf("%-34s ratio to %.0f ms: median %.3f  min %.3f  max %.3f\n", what, ideal, s.median / ideal, s.min / ideal,
+              s.max / ideal);
 }
 
 }  // namespace

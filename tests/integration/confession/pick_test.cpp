@@ -17,12 +17,10 @@ struct DodgeCase {
 
 TEST(PickDodgeTop, StaysInAcceptableRangesForEveryKindOfTop) {
   const DodgeCase cases[] = {
-      {1, 1, 0, 107, 275},     // at the top: down only, by at least 106
-      {2, 1, 1, 108, 275},
-      {100, 1, 99, 206, 275},
-      {169, 1, 168, 275, 275},
-      {170, 1, 169, 1, 0},     // from here on: up only
-      {208, 1, 207, 1, 0},     // where the button starts
+      {1, 1, 0, 107, 275},  // at the top: down only, by at least 106
+      {2, 1, 1, 108, 275},     {100, 1, 99, 206, 275},
+      {169, 1, 168, 275, 275}, {170, 1, 169, 1, 0},  // from here on: up only
+      {208, 1, 207, 1, 0},                           // where the button starts
       {275, 1, 274, 1, 0},
   };
   for (const DodgeCase& c : cases) {

@@ -110,8 +110,8 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
                      if (!gQuestionWindow || !IsWindowVisible(gQuestionWindow) || !gEngineBase) return false;
                      f.questionRect = WindowRect(gQuestionWindow);
                      f.noTop = DuiButtonTop(gNoButton, DuiOpt{});
-                     f.controls = {Inspect(gTitleLabel), Inspect(gQuestionLabel),   Inspect(gStillPicture),
-                                   Inspect(gAnimatedPicture), Inspect(gYesButton), Inspect(gNoButton)};
+                     f.controls = {Inspect(gTitleLabel),      Inspect(gQuestionLabel), Inspect(gStillPicture),
+                                   Inspect(gAnimatedPicture), Inspect(gYesButton),     Inspect(gNoButton)};
                      return true;
                    }});
   for (int move = 1; move <= 9; ++move) {

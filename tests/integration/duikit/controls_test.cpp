@@ -31,10 +31,11 @@ Call Record(Recorder& r, const intptr_t (&a)[15]) {
   return c;
 }
 
-#define CALLBACK_PARAMS                                                                                      \
-  intptr_t a0, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, intptr_t a5, intptr_t a6, intptr_t a7,    \
-      intptr_t a8, intptr_t a9, intptr_t a10, intptr_t a11, intptr_t a12, intptr_t a13, intptr_t a14
-#define CALLBACK_ARGS {a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14}
+#define CALLBACK_PARAMS                                                                                                \
+  intptr_t a0, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, intptr_t a5, intptr_t a6, intptr_t a7, intptr_t a8, \
+      intptr_t a9, intptr_t a10, intptr_t a11, intptr_t a12, intptr_t a13, intptr_t a14
+#define CALLBACK_ARGS \
+  { a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14 }
 
 int32_t __stdcall OnClick(CALLBACK_PARAMS) {
   Record(gClicks, CALLBACK_ARGS);
@@ -224,7 +225,7 @@ TEST_F(KitControls, AStillPictureIsStretchedToTheBoxAndItsTransparencyShowsTheBa
     EXPECT_EQ(at(w / 4, 3 * h / 4), 0xFF00FF00u);
     EXPECT_EQ(at(3 * w / 4, h / 4), 0xFF0000FFu);
     EXPECT_EQ(at(3 * w / 4, 3 * h / 4), 0xFFFFFFFFu);  // transparent: the white window
-    EXPECT_EQ(at(0, 0), 0xFFFF0000u);                   // the corners reach the box's corners
+    EXPECT_EQ(at(0, 0), 0xFFFF0000u);                  // the corners reach the box's corners
     EXPECT_EQ(at(w - 1, 0), 0xFF0000FFu);
     EXPECT_EQ(at(0, h - 1), 0xFF00FF00u);
     EXPECT_EQ(Pixel(c.box.left - 1, c.box.top + 5), 0xFFFFFFFFu);  // nothing outside

@@ -207,27 +207,26 @@ TEST_F(KitMessageBox, InputForTheOwnerIsDroppedWhileTimersGoOn) {
   SetTimer(owner, 77, 10, nullptr);
   size_t timersBefore = 0;
   HWND foregroundAfterPress = nullptr, box = nullptr;
-  gSteps = {
-      [&] {
-        std::vector<HWND> boxes = Boxes(owner);
-        if (boxes.empty()) return false;
-        box = boxes[0];
-        timersBefore = log.timers.size();
-        SetForegroundWindow(owner);
-        PostMessageW(owner, WM_MOUSEMOVE, 0, Lp(430, 260));
-        PostMessageW(owner, WM_MOUSEMOVE, 0, Lp(431, 261));
-        PostMessageW(owner, WM_LBUTTONDOWN, MK_LBUTTON, Lp(300, 200));
-        PostMessageW(owner, WM_LBUTTONUP, 0, Lp(300, 200));
-        PostMessageW(owner, WM_KEYDOWN, VK_ESCAPE, 0);
-        return true;
-      },
-      [&] {
-        // Some timer ticks later: the owner's timer was dispatched all along.
-        if (log.timers.size() < timersBefore + 3) return false;
-        foregroundAfterPress = GetForegroundWindow();
-        PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 0);
-        return true;
-      }};
+  gSteps = {[&] {
+              std::vector<HWND> boxes = Boxes(owner);
+              if (boxes.empty()) return false;
+              box = boxes[0];
+              timersBefore = log.timers.size();
+              SetForegroundWindow(owner);
+              PostMessageW(owner, WM_MOUSEMOVE, 0, Lp(430, 260));
+              PostMessageW(owner, WM_MOUSEMOVE, 0, Lp(431, 261));
+              PostMessageW(owner, WM_LBUTTONDOWN, MK_LBUTTON, Lp(300, 200));
+              PostMessageW(owner, WM_LBUTTONUP, 0, Lp(300, 200));
+              PostMessageW(owner, WM_KEYDOWN, VK_ESCAPE, 0);
+              return true;
+            },
+            [&] {
+              // Some timer ticks later: the owner's timer was dispatched all along.
+              if (log.timers.size() < timersBefore + 3) return false;
+              foregroundAfterPress = GetForegroundWindow();
+              PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 0);
+              return true;
+            }};
   void* texts = EmptyArray();
   EXPECT_EQ(ShowBox(&texts), 1);
   TakeTexts(texts);

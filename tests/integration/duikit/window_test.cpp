@@ -65,7 +65,8 @@ TEST_F(KitWindow, BindingReplacesTheProcedureAndTakesAwayCaptionAndBorder) {
 
 TEST_F(KitWindow, ABoundWindowIsNotBoundAgain) {
   RECT zero{};
-  EXPECT_FALSE(DuiWindowBindHandle(&window, {}, hwnd, nullptr, {}, nullptr, {}, {}, {}, {}, &zero, {}, nullptr, {}, {}));
+  EXPECT_FALSE(
+      DuiWindowBindHandle(&window, {}, hwnd, nullptr, {}, nullptr, {}, {}, {}, {}, &zero, {}, nullptr, {}, {}));
   DuiWindow other;
   EXPECT_FALSE(DuiWindowBindHandle(&other, {}, hwnd, nullptr, {}, nullptr, {}, {}, {}, {}, &zero, {}, nullptr, {}, {}));
   EXPECT_FALSE(DuiWindowBindHandle(&other, {}, reinterpret_cast<HWND>(intptr_t(0x7654)), nullptr, {}, nullptr, {}, {},

@@ -80,8 +80,8 @@ ChildRun RunChild(const std::wstring& program, const std::wstring& argument, boo
   const std::wstring path = NextToThisExecutable(program);
   std::wstring commandLine = L"\"" + path + L"\" " + argument;
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                      &startup, &process);
+  const BOOL started =
+      CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
   CloseHandle(writeEnd);
   if (!started) {
     CloseHandle(readEnd);

@@ -52,8 +52,8 @@ const RtControlDef kUnbuildableControls[] = {
     {0x16010001, L"组件", kRtTypeLabelEx, 0, 0, 10, 10, false, false, false, nullptr, 0, &kRecord}};
 const RtWindowDef kWindows[] = {
     {kStart, kStartUnit, kRtTypeWindow, "起始", 50, 50, 300, 200, false, true, nullptr, 0, kStartBindings, 1},
-    {kUnbuildable, kUnbuildableUnit, kRtTypeWindow, "", 50, 50, 300, 200, false, true, kUnbuildableControls, 1,
-     nullptr, 0},
+    {kUnbuildable, kUnbuildableUnit, kRtTypeWindow, "", 50, 50, 300, 200, false, true, kUnbuildableControls, 1, nullptr,
+     0},
 };
 }  // namespace
 

@@ -11,9 +11,9 @@ using Commands = RuntimeTest;
 
 // A byte set holding a short 8 kHz mono 8-bit WAV file, on the run time's heap.
 RtByteSet MakeWav(size_t sampleCount) {
-  std::vector<uint8_t> file = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                               1,   0,   1,   0,   0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1,   0,   8,   0,
-                               'd', 'a', 't', 'a', 0, 0, 0, 0};
+  std::vector<uint8_t> file = {'R', 'I', 'F', 'F', 0, 0, 0,   0,   'W', 'A',  'V',  'E', 'f', 'm',  't',
+                               ' ', 16,  0,   0,   0, 1, 0,   1,   0,   0x40, 0x1F, 0,   0,   0x40, 0x1F,
+                               0,   0,   1,   0,   8, 0, 'd', 'a', 't', 'a',  0,    0,   0,   0};
   const auto put = [&file](size_t at, uint32_t v) { std::memcpy(file.data() + at, &v, 4); };
   for (size_t i = 0; i < sampleCount; ++i) file.push_back(static_cast<uint8_t>(128 + (i % 16 < 8 ? 40 : -40)));
   put(4, static_cast<uint32_t>(file.size() - 8));
@@ -85,7 +85,8 @@ TEST_F(Commands, SoundsAreCopiedAndOverlapEachOnAThreadOfItsOwn) {
 
 TEST_F(Commands, EmptyOrUnplayableSoundsAreNotStarted) {
   alignas(4) const uint8_t emptySet[] = {1, 0, 0, 0, 0, 0, 0, 0};
-  alignas(4) const uint8_t notAWav[] = {1, 0, 0, 0, 12, 0, 0, 0, 'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd', '!'};
+  alignas(4)
+      const uint8_t notAWav[] = {1, 0, 0, 0, 12, 0, 0, 0, 'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd', '!'};
   EXPECT_FALSE(RtPlaySound(nullptr, false));
   EXPECT_FALSE(RtPlaySound(const_cast<RtByteSet>(emptySet), false));
   EXPECT_FALSE(RtPlaySound(const_cast<RtByteSet>(notAWav), false));

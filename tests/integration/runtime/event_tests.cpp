@@ -47,8 +47,7 @@ TEST_F(RuntimeEvents, EscInTheRunTimesLoopClosesOnlyWindowsWhoseDefinitionSaysSo
     uint32_t window, target;  // the window, and the unit that has the key
     bool closes;
   };
-  const EscCase cases[] = {
-      {kPlain, kPlainUnit, true}, {kPlain, kPlainButton, true}, {kQuiet, kQuietUnit, false}};
+  const EscCase cases[] = {{kPlain, kPlainUnit, true}, {kPlain, kPlainButton, true}, {kQuiet, kQuietUnit, false}};
   for (const EscCase& c : cases) {
     Events().clear();
     bool closed = true;

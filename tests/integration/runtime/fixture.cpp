@@ -4,12 +4,18 @@ namespace fixture {
 
 UnitRef Window(uint32_t windowId) {
   switch (windowId) {
-    case kQuestion: return {kQuestion, kQuestionUnit, kRtTypeWindow};
-    case kAnswer: return {kAnswer, kAnswerUnit, kRtTypeWindow};
-    case kPlain: return {kPlain, kPlainUnit, kRtTypeWindow};
-    case kQuiet: return {kQuiet, kQuietUnit, kRtTypeWindow};
-    case kBroken: return {kBroken, kBrokenUnit, kRtTypeWindow};
-    case kVanishing: return {kVanishing, kVanishingUnit, kRtTypeWindow};
+    case kQuestion:
+      return {kQuestion, kQuestionUnit, kRtTypeWindow};
+    case kAnswer:
+      return {kAnswer, kAnswerUnit, kRtTypeWindow};
+    case kPlain:
+      return {kPlain, kPlainUnit, kRtTypeWindow};
+    case kQuiet:
+      return {kQuiet, kQuietUnit, kRtTypeWindow};
+    case kBroken:
+      return {kBroken, kBrokenUnit, kRtTypeWindow};
+    case kVanishing:
+      return {kVanishing, kVanishingUnit, kRtTypeWindow};
   }
   return {windowId, 0, kRtTypeWindow};
 }
@@ -61,8 +67,7 @@ void Destroy(void* component) {
 }
 
 bool WriteProperty(void* component, int32_t property, const RtValue& value) {
-  Library().written.push_back(
-      {static_cast<Component*>(component), property, value.text ? value.text : "", value.type});
+  Library().written.push_back({static_cast<Component*>(component), property, value.text ? value.text : "", value.type});
   return true;
 }
 
@@ -90,10 +95,8 @@ const RtControlDef kQuestionControls[] = {
     {kLabel2, L"标签2", kRtTypeLabel, 182, 104, 312, 40, false, false, false, nullptr, 0, &kLabel2Props},
     {kPicture1, L"图片框1", kRtTypePictureBox, 494, 40, 224, 224, false, false, false, nullptr, 0, &kPicture1Props},
     {kPicture2, L"图片框2", kRtTypePictureBox, 37, 40, 152, 160, false, false, false, nullptr, 0, &kPicture2Props},
-    {kButton1, L"按钮1", kRtTypePushButton, 134, 208, 155, 56, false, false, true, kButton1Bindings, 1,
-     &kButton1Props},
-    {kButton2, L"按钮2", kRtTypePushButton, 331, 208, 155, 56, false, false, true, kButton2Bindings, 1,
-     &kButton2Props},
+    {kButton1, L"按钮1", kRtTypePushButton, 134, 208, 155, 56, false, false, true, kButton1Bindings, 1, &kButton1Props},
+    {kButton2, L"按钮2", kRtTypePushButton, 331, 208, 155, 56, false, false, true, kButton2Bindings, 1, &kButton2Props},
 };
 
 const RtLibraryRecord kRecord{"record", 6};
@@ -106,8 +109,8 @@ const RtControlDef kAnswerControls[] = {
     {kWindowEx, L"窗口EX11", kRtTypeWindowEx, 0, 0, 48, 48, false, false, false, nullptr, 0, &kRecord},
 };
 
-const RtLabelProps kPlainLabelProps{"看得见", {L"宋体", 12, 700, true, false, false}, RGB(0x12, 0x34, 0x56), false,
-                                     false, false};
+const RtLabelProps kPlainLabelProps{
+    "看得见", {L"宋体", 12, 700, true, false, false}, RGB(0x12, 0x34, 0x56), false, false, false};
 const RtButtonProps kPlainButtonProps{"按我", true};
 const RtEventBinding kPlainBindings[] = {{0, On<kPlain, kPlainUnit, 0>, nullptr},
                                          {12, On<kPlain, kPlainUnit, 12>, nullptr},
@@ -117,8 +120,7 @@ const RtControlDef kPlainControls[] = {
     {kPlainLabel, L"标签", kRtTypeLabel, 10, 10, 100, 20, true, false, false, nullptr, 0, &kPlainLabelProps},
     {kPlainButton, L"按钮", kRtTypePushButton, 10, 40, 80, 24, true, false, true, kPlainButtonBindings, 1,
      &kPlainButtonProps},
-    {kPlainHidden, L"隐藏按钮", kRtTypePushButton, 100, 40, 80, 24, false, true, true, nullptr, 0,
-     &kPlainButtonProps},
+    {kPlainHidden, L"隐藏按钮", kRtTypePushButton, 100, 40, 80, 24, false, true, true, nullptr, 0, &kPlainButtonProps},
 };
 
 const RtEventBinding kQuietBindings[] = {{0, On<kQuiet, kQuietUnit, 0>, nullptr}};
@@ -143,12 +145,12 @@ const RtWindowDef kWindows[] = {
 };
 }  // namespace
 
-alignas(4) const uint8_t kStillPicture[] = {1,    0,    0,    0,    12,  0,   0,   0,   0x89, 'P',
-                                            'N',  'G',  '\r', '\n', 0x1A, '\n', 0,  0,   0,    13};
+alignas(4) const uint8_t kStillPicture[] = {1,   0,   0,    0,    12,   0,    0, 0, 0x89, 'P',
+                                            'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0,    13};
 alignas(4) const uint8_t kAnimatedPicture[] = {1, 0, 0, 0, 6, 0, 0, 0, 'G', 'I', 'F', '8', '9', 'a'};
 const COLORREF kLabelColour = RGB(0x12, 0x34, 0x56);
 
 }  // namespace fixture
 
-const RtDefinitionSet gRtDefinitions{kRtDefinitionMagic, kRtDefinitionVersion, fixture::kWindows, 6,
-                                     fixture::kLibraries, 1};
+const RtDefinitionSet gRtDefinitions{
+    kRtDefinitionMagic, kRtDefinitionVersion, fixture::kWindows, 6, fixture::kLibraries, 1};

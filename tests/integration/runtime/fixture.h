@@ -69,7 +69,7 @@ struct Command {
 };
 struct LibraryLog {
   RtHostCallback host = nullptr;
-  std::vector<Component*> created;   // still alive unless also in destroyed
+  std::vector<Component*> created;  // still alive unless also in destroyed
   std::vector<const Component*> destroyed;
   std::vector<Written> written;
   std::vector<Command> commands;

@@ -52,8 +52,10 @@ TEST_F(Loops, ProcessEventsDispatchesWhatIsQueuedAndStopsBeforeAQuit) {
   for (const QuitCase& c : {QuitCase{"PostQuitMessage", false, 2}, QuitCase{"WM_QUIT in the queue", true, 1}}) {
     int ran = 0;
     PostToLoop([&ran] { ++ran; });
-    if (c.quitAmongTheMessages) PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 5, 0);
-    else PostQuitMessage(5);
+    if (c.quitAmongTheMessages)
+      PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 5, 0);
+    else
+      PostQuitMessage(5);
     PostToLoop([&ran] { ++ran; });
     RtProcessEvents();
     EXPECT_EQ(ran, c.ranBeforeQuit) << c.how;

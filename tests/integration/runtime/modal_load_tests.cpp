@@ -35,7 +35,10 @@ struct Ending {
 TEST_F(ModalLoad, DisablesTheOtherWindowsUntilTheModalWindowIsGoneWhicheverWayItGoes) {
   const Ending endings[] = {
       {"deferred destroy", [] { RtDestroyWindow(Window(kAnswer)); }},
-      {"immediate destroy", [] { RtDestroyWindow(Window(kAnswer), {1, 1}); }},
+      {"immediate destroy",
+       [] {
+         RtDestroyWindow(Window(kAnswer), {1, 1});
+       }},
       {"close request", [] { PostMessageW(Handle(kAnswer), WM_CLOSE, 0, 0); }},
       {"Esc", [] { PostMessageW(Handle(kAnswer), WM_KEYDOWN, VK_ESCAPE, 0x00010001); }},
       {"native destroy", [] { DestroyWindow(Handle(kAnswer)); }},

@@ -20,7 +20,8 @@ struct Placement {
 
 TEST_F(WindowBuilding, WindowsOpenCentredOnTheScreenAtTheirOuterSize) {
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  for (const Placement& p : {Placement{kQuestion, 778, 336}, Placement{kAnswer, 307, 227}, Placement{kPlain, 400, 300}}) {
+  for (const Placement& p :
+       {Placement{kQuestion, 778, 336}, Placement{kAnswer, 307, 227}, Placement{kPlain, 400, 300}}) {
     HWND window = Load(p.window);
     ASSERT_NE(window, nullptr);
     RECT rect;
@@ -111,8 +112,8 @@ TEST_F(WindowBuilding, LabelsGetTheirFontAndColourButtonsTheDefaultGuiFont) {
     BYTE italic;
     const wchar_t* face;
   };
-  for (const FontCase& c : {FontCase{kQuestion, kLabel1, -32, 400, 0, L"微软雅黑"},
-                            FontCase{kPlain, kPlainLabel, -12, 700, 1, L"宋体"}}) {
+  for (const FontCase& c :
+       {FontCase{kQuestion, kLabel1, -32, 400, 0, L"微软雅黑"}, FontCase{kPlain, kPlainLabel, -12, 700, 1, L"宋体"}}) {
     auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(c.window, c.unit), WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr);
     LOGFONTW logFont{};
@@ -126,9 +127,8 @@ TEST_F(WindowBuilding, LabelsGetTheirFontAndColourButtonsTheDefaultGuiFont) {
             reinterpret_cast<LRESULT>(GetStockObject(DEFAULT_GUI_FONT)));
 
   HDC dc = CreateCompatibleDC(nullptr);
-  const LRESULT brush =
-      SendMessageW(Handle(kPlain), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                   reinterpret_cast<LPARAM>(Handle(kPlain, kPlainLabel)));
+  const LRESULT brush = SendMessageW(Handle(kPlain), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                     reinterpret_cast<LPARAM>(Handle(kPlain, kPlainLabel)));
   EXPECT_EQ(brush, reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
   EXPECT_EQ(GetTextColor(dc), kLabelColour);
   DeleteDC(dc);

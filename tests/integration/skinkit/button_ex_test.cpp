@@ -23,12 +23,25 @@ class ButtonExTest : public testing::Test {
     const LPARAM inside = MAKELPARAM(100, 20), outside = MAKELPARAM(100, 80);
     for (char c : script) {
       switch (c) {
-        case 'D': SendMessageW(window.okHwnd, WM_LBUTTONDOWN, MK_LBUTTON, inside); break;
-        case 'U': SendMessageW(window.okHwnd, WM_LBUTTONUP, 0, inside); break;
-        case 'u': SendMessageW(window.okHwnd, WM_LBUTTONUP, 0, outside); break;
-        case 'M': SendMessageW(window.okHwnd, WM_MOUSEMOVE, MK_LBUTTON, inside); break;
-        case 'm': SendMessageW(window.okHwnd, WM_MOUSEMOVE, MK_LBUTTON, outside); break;
-        case 'C': SetCapture(window.labelHwnd); ReleaseCapture(); break;
+        case 'D':
+          SendMessageW(window.okHwnd, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+          break;
+        case 'U':
+          SendMessageW(window.okHwnd, WM_LBUTTONUP, 0, inside);
+          break;
+        case 'u':
+          SendMessageW(window.okHwnd, WM_LBUTTONUP, 0, outside);
+          break;
+        case 'M':
+          SendMessageW(window.okHwnd, WM_MOUSEMOVE, MK_LBUTTON, inside);
+          break;
+        case 'm':
+          SendMessageW(window.okHwnd, WM_MOUSEMOVE, MK_LBUTTON, outside);
+          break;
+        case 'C':
+          SetCapture(window.labelHwnd);
+          ReleaseCapture();
+          break;
       }
     }
     int clicks = 0;

@@ -55,8 +55,8 @@ TEST_F(FramePainterTest, TurnsDrawTheirTrapezoids) {
     int effect, mode, leftEdge, turned, leftHeight, rightHeight;
   };
   const Row rows[] = {
-      {kEffectTurnIn, 1, 101, 105, 171, 227}, {kEffectTurnIn, 1, 36, 235, 189, 227},
-      {kEffectTurnIn, 1, 0, 307, 227, 227},   {kEffectTurnAway, 2, 5, 296, 227, 213},
+      {kEffectTurnIn, 1, 101, 105, 171, 227},  {kEffectTurnIn, 1, 36, 235, 189, 227},
+      {kEffectTurnIn, 1, 0, 307, 227, 227},    {kEffectTurnAway, 2, 5, 296, 227, 213},
       {kEffectTurnAway, 2, 140, 26, 227, 171},
   };
   for (const Row& r : rows) {

@@ -36,8 +36,12 @@ TEST_F(LabelExTest, OnlyLeftPressesRaiseEvents) {
     size_t events;
   };
   const Case cases[] = {
-      {WM_LBUTTONDOWN, MK_LBUTTON, 1}, {WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, 1}, {WM_LBUTTONUP, 0, 0},
-      {WM_RBUTTONDOWN, MK_RBUTTON, 0}, {WM_MOUSEMOVE, 0, 0},                      {WM_MBUTTONDOWN, MK_MBUTTON, 0},
+      {WM_LBUTTONDOWN, MK_LBUTTON, 1},
+      {WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, 1},
+      {WM_LBUTTONUP, 0, 0},
+      {WM_RBUTTONDOWN, MK_RBUTTON, 0},
+      {WM_MOUSEMOVE, 0, 0},
+      {WM_MBUTTONDOWN, MK_MBUTTON, 0},
   };
   for (const Case& c : cases) {
     host.events.clear();

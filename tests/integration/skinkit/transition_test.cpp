@@ -61,7 +61,7 @@ TEST_F(TransitionTest, ShowModeShowsTheWindowWithoutActivatingIt) {
   Drain();
   EXPECT_TRUE(IsWindowVisible(window.hwnd));
   EXPECT_EQ(GetActiveWindow(), other);
-  EXPECT_FALSE(Layered(window.hwnd));        // turned back
+  EXPECT_FALSE(Layered(window.hwnd));  // turned back
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   EXPECT_NE(GetWindowRgn(window.hwnd, region), ERROR);  // the rounded shape is back
   DeleteObject(region);
@@ -239,7 +239,6 @@ TEST_F(TransitionTest, WindowDestroyedMidwayEndsTheTransition) {
   EXPECT_FALSE(IsWindow(window.hwnd));
 }
 
-
 COLORREF ScreenPixel(int x, int y) {
   HDC screen = GetDC(nullptr);
   COLORREF c = GetPixel(screen, x, y);
@@ -268,10 +267,9 @@ TEST_F(TransitionTest, FramesAreWhatTheScreenShows) {
   Drain();
   finalMiddle = ScreenPixel(rc.left + 50, midY);
   EXPECT_EQ(left, behind);
-  EXPECT_GE(Brightness(middle), 3 * 230);  // the white text panel
+  EXPECT_GE(Brightness(middle), 3 * 230);       // the white text panel
   EXPECT_GE(Brightness(finalMiddle), 3 * 230);  // and the whole window at the end
 }
-
 
 // A window that is layered with an overall opacity of its own keeps it, and the frames use it.
 TEST_F(TransitionTest, WindowsOwnOpacityIsUsedAndKept) {

@@ -59,7 +59,7 @@ TEST_F(WindowExTest, OwnImageShowsTheCardTheButtonAndTheText) {
   Bitmap before = WindowExOf(window)->RenderOwnImage();
   ASSERT_EQ(before.width, 307);
   ASSERT_EQ(before.height, 227);
-  EXPECT_EQ(PixelAlpha(before.At(0, 0)), 0);      // rounded corners
+  EXPECT_EQ(PixelAlpha(before.At(0, 0)), 0);  // rounded corners
   EXPECT_EQ(PixelAlpha(before.At(306, 226)), 0);
   EXPECT_EQ(PixelAlpha(before.At(150, 110)), 255);
   EXPECT_GT(CountIn(before, kOk, Pink), 295 * 44 / 2);  // the OK skin is drawn

@@ -22,8 +22,7 @@ TEST(RgbToArgb, SwapsRedAndBlueAndSetsTheAlpha) {
       {0x80FF, {}, 0xFFFF8000},    // the first label: orange
       {0xFF, {}, 0xFFFF0000},      // the second label: red
       {0xFF8800, {}, 0xFF0088FF},  // the button captions: blue
-      {0xFFFFFF, {}, 0xFFFFFFFF},
-      {0x123456, DuiGiven(0x80), 0x80563412},
+      {0xFFFFFF, {}, 0xFFFFFFFF},   {0x123456, DuiGiven(0x80), 0x80563412},
       {0xFF123456, {}, 0xFF563412},  // a stray high byte is not kept
   };
   for (const auto& c : cases) EXPECT_EQ(DuiRgbToArgb(c.rgb, c.alpha), c.want) << std::hex << c.rgb;
@@ -104,8 +103,8 @@ TEST(WithoutAnEngine, OperationsDoNothingAndTheBoxCountsAsClosed) {
   DuiWindow window;
   HWND desktop = GetDesktopWindow();
   RECT zero{};
-  EXPECT_FALSE(DuiWindowBindHandle(&window, {}, desktop, nullptr, {}, nullptr, {}, {}, {}, {}, &zero, {}, nullptr,
-                                   {}, {}));
+  EXPECT_FALSE(
+      DuiWindowBindHandle(&window, {}, desktop, nullptr, {}, nullptr, {}, {}, {}, {}, &zero, {}, nullptr, {}, {}));
   EXPECT_EQ(DuiWindowAlpha(&window, DuiGiven(255)), -1);
   Button button;
   const DuiOpt none8[8] = {};

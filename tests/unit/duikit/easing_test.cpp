@@ -13,7 +13,10 @@ struct Point {
 
 TEST(EasingCurve3, PassesThroughItsFixedPoints) {
   const Point points[] = {
-      {0.0, 0.0, 1e-9}, {1.0, 100.0, 1e-9}, {0.75, 99.0, 0.6}, {0.9, 100.4, 0.15},
+      {0.0, 0.0, 1e-9},
+      {1.0, 100.0, 1e-9},
+      {0.75, 99.0, 0.6},
+      {0.9, 100.4, 0.15},
   };
   for (const Point& p : points) EXPECT_NEAR(EaseCurve(3, p.t), p.expected, p.tolerance) << "t=" << p.t;
 }

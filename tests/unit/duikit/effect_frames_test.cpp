@@ -18,10 +18,8 @@ TEST(EffectTiming, ZeroTakesTheEffectsDefaults) {
       {1, 0, 0, 0, 200, 10, 1, 20, 10},   // opening fade
       {1, 0, 0, 3, 200, 10, 3, 20, 10},   // the program's easing is kept
       {3, 0, 0, 0, 200, 15, 14, 13, 15},  // closing zoom: trunc(200/15)=13, trunc(200/13)=15
-      {3, 0, 0, 3, 200, 15, 3, 13, 15},
-      {1, 300, 7, 0, 300, 7, 1, 42, 7},
-      {3, 100, 3, 0, 100, 3, 14, 33, 3},
-      {1, 5, 10, 0, 5, 10, 1, 1, 5},  // steps finer than a millisecond become 1 ms
+      {3, 0, 0, 3, 200, 15, 3, 13, 15},  {1, 300, 7, 0, 300, 7, 1, 42, 7},
+      {3, 100, 3, 0, 100, 3, 14, 33, 3}, {1, 5, 10, 0, 5, 10, 1, 1, 5},  // steps finer than a millisecond become 1 ms
   };
   for (const Case& c : cases) {
     dui::EffectTiming t = PlanEffect(c.type, c.duration, c.steps, c.easing);

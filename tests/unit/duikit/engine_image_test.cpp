@@ -88,9 +88,9 @@ TEST(EngineImage, ExportsTheOrdinalTableAndNoNames) {
 
 TEST(EngineImage, ImportsOnlyTheSystemsDlls) {
   Image image = Open();
-  const std::set<std::string> allowed = {"kernel32.dll", "user32.dll", "gdi32.dll",   "gdiplus.dll", "ole32.dll",
-                                         "shlwapi.dll",  "winmm.dll",  "msvcrt.dll",  "advapi32.dll", "oleaut32.dll",
-                                         "msimg32.dll",  "dwmapi.dll", "ntdll.dll",   "uxtheme.dll"};
+  const std::set<std::string> allowed = {"kernel32.dll", "user32.dll", "gdi32.dll",  "gdiplus.dll",  "ole32.dll",
+                                         "shlwapi.dll",  "winmm.dll",  "msvcrt.dll", "advapi32.dll", "oleaut32.dll",
+                                         "msimg32.dll",  "dwmapi.dll", "ntdll.dll",  "uxtheme.dll"};
   const IMAGE_DATA_DIRECTORY& dir = image.nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
   std::vector<std::string> names;
   for (uint32_t rva = dir.VirtualAddress;; rva += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {

@@ -99,8 +99,8 @@ TEST(Aero, KeptOnVistaAlwaysOnSevenOnlyWithAnAlphaAtBinding) {
     unsigned major, minor;
     bool alphaGiven, want;
   } cases[] = {
-      {true, 6, 0, false, true},  {true, 6, 1, false, false}, {true, 6, 1, true, true},
-      {true, 6, 2, true, false},  {true, 10, 0, true, false}, {false, 6, 0, true, false},
+      {true, 6, 0, false, true}, {true, 6, 1, false, false}, {true, 6, 1, true, true},
+      {true, 6, 2, true, false}, {true, 10, 0, true, false}, {false, 6, 0, true, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AeroKept(c.requested, c.major, c.minor, c.alphaGiven), c.want) << c.major << "." << c.minor;

@@ -23,8 +23,8 @@ std::vector<HitItem> Items() {
 }
 
 std::string Describe(const std::vector<Route>& routes) {
-  static const char* const names[] = {"leave", "enter", "move", "press", "release", "click", "background",
-                                      "dblclick", "rdown", "rup"};
+  static const char* const names[] = {"leave", "enter",      "move",     "press", "release",
+                                      "click", "background", "dblclick", "rdown", "rup"};
   std::string s;
   for (const Route& r : routes) {
     if (!s.empty()) s += " ";
@@ -40,8 +40,8 @@ TEST(HitTest, TakesTheLastCreatedVisibleEnabledElementUnderThePoint) {
     POINT p;
     int want;
   } cases[] = {
-      {{5, 5}, 0},      {{160, 30}, 2}, {{199, 49}, 2}, {{200, 50}, 2}, {{250, 60}, -1},
-      {{10, 100}, 1},   {{109, 139}, 1}, {{110, 100}, -1}, {{300, 300}, -1}, {{-1, 0}, -1},
+      {{5, 5}, 0},    {{160, 30}, 2},  {{199, 49}, 2},   {{200, 50}, 2},   {{250, 60}, -1},
+      {{10, 100}, 1}, {{109, 139}, 1}, {{110, 100}, -1}, {{300, 300}, -1}, {{-1, 0}, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(dui::HitTest(items, c.p), c.want) << c.p.x << "," << c.p.y;
   items[2].visible = false;
@@ -57,12 +57,8 @@ TEST(MouseRouter, LeaveComesBeforeEnterAndEveryMoveIsDelivered) {
     POINT p;
     const char* want;
   } steps[] = {
-      {{300, 300}, ""},
-      {{20, 110}, "enter1 move1"},
-      {{21, 111}, "move1"},
-      {{22, 112}, "move1"},
-      {{5, 5}, "leave1 enter0 move0"},
-      {{160, 30}, "leave0 enter2 move2"},
+      {{300, 300}, ""},       {{20, 110}, "enter1 move1"},     {{21, 111}, "move1"},
+      {{22, 112}, "move1"},   {{5, 5}, "leave1 enter0 move0"}, {{160, 30}, "leave0 enter2 move2"},
       {{300, 300}, "leave2"},
   };
   for (const Step& s : steps) EXPECT_EQ(Describe(router.Move(items, s.p)), s.want) << s.p.x << "," << s.p.y;

@@ -77,7 +77,8 @@ TEST(BlendOver, StaysInsideTheClipAndTheTarget) {
   std::vector<uint32_t> src(16, 0xFFFFFFFF);
   BlendOver(dst.data(), 4, 4, src.data(), 4, 4, 2, -1, RECT{0, 0, 3, 4});
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(dst[size_t(y) * 4 + x], (x == 2 && y < 3) ? 0xFFFFFFFFu : 0u) << x << "," << y;
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(dst[size_t(y) * 4 + x], (x == 2 && y < 3) ? 0xFFFFFFFFu : 0u) << x << "," << y;
 }
 
 TEST(FillOver, PremultipliesTheColour) {

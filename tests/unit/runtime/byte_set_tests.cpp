@@ -52,10 +52,10 @@ struct CompareCase {
 
 TEST(ByteSets, CompareBytesGivesTheSignOfTheFirstDifference) {
   const CompareCase cases[] = {
-      {"abcdef", "abcdef", 6, 0},   {"abcdef", "abcdeg", 6, -1}, {"abcdeg", "abcdef", 6, 1},
-      {"xbcdef", "abcdef", 6, 1},   {"abcdef", "abcdeX", 5, 0},  // only `length` bytes count
-      {"abc", "xyz", 0, 0},         {"abc", "xyz", -4, 0},       {"\x80", "\x7f", 1, 1},  // bytes are unsigned
-      {nullptr, "abc", 3, -1},      {"abc", nullptr, 3, 1},      {nullptr, nullptr, 3, 0},
+      {"abcdef", "abcdef", 6, 0}, {"abcdef", "abcdeg", 6, -1}, {"abcdeg", "abcdef", 6, 1},
+      {"xbcdef", "abcdef", 6, 1}, {"abcdef", "abcdeX", 5, 0},                           // only `length` bytes count
+      {"abc", "xyz", 0, 0},       {"abc", "xyz", -4, 0},       {"\x80", "\x7f", 1, 1},  // bytes are unsigned
+      {nullptr, "abc", 3, -1},    {"abc", nullptr, 3, 1},      {nullptr, nullptr, 3, 0},
   };
   for (const CompareCase& c : cases) {
     EXPECT_EQ(RtCompareBytes(c.a, c.b, c.length), c.expected)

@@ -83,10 +83,10 @@ TEST(Definitions, SetsThatCannotBeUsedAreRejected) {
       {"control unit equal to a window unit", [](Definitions& d) { d.second[0].unitId = 0x10; }, nullptr},
       {"window type not a window", [](Definitions& d) { d.windows[1].type = kRtTypeWindowEx; }, nullptr},
       {"binding without handler", [](Definitions& d) { d.bindings[0].noArgs = nullptr; }, nullptr},
-      {"missing binding table", nullptr, [](RtDefinitionSet& s) {
-         const_cast<RtWindowDef*>(s.windows)[0].bindings = nullptr; }},
-      {"missing control table", nullptr, [](RtDefinitionSet& s) {
-         const_cast<RtWindowDef*>(s.windows)[1].controls = nullptr; }},
+      {"missing binding table", nullptr,
+       [](RtDefinitionSet& s) { const_cast<RtWindowDef*>(s.windows)[0].bindings = nullptr; }},
+      {"missing control table", nullptr,
+       [](RtDefinitionSet& s) { const_cast<RtWindowDef*>(s.windows)[1].controls = nullptr; }},
       {"label without properties", [](Definitions& d) { d.second[0].properties = nullptr; }, nullptr},
       {"component of no library", [](Definitions& d) { d.first[1].type = 0x30001; }, nullptr},
       {"unknown run-time kind", [](Definitions& d) { d.first[1].type = 0x10099; }, nullptr},

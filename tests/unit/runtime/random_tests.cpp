@@ -47,9 +47,9 @@ TEST(RandomNumbers, BoundsRules) {
       {Given(-20), Given(3), 7, 61 % 4, true},              // a negative bound becomes 0
       {Given(3), Given(-20), 7, 61 % 4, true},
       {Given(10), Given(110), 7, 10 + 61 % 101, true},
-      {Given(0), Given(INT32_MAX), 12345, 7584, true},      // span capped at 2,147,483,646
-      {Given(5), Given(5), 7, 5, false},                    // equal bounds: no draw
-      {Given(-5), Given(-3), 7, 0, false},                  // both become 0
+      {Given(0), Given(INT32_MAX), 12345, 7584, true},  // span capped at 2,147,483,646
+      {Given(5), Given(5), 7, 5, false},                // equal bounds: no draw
+      {Given(-5), Given(-3), 7, 0, false},              // both become 0
       {kLeftOut, Given(0), 7, 0, false},
   };
   for (const RangeCase& c : cases) {

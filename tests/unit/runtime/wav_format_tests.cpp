@@ -69,17 +69,29 @@ TEST(WavFormat, AcceptsPlayableFilesAndRejectsTheRest) {
 
   const WavCase cases[] = {
       {"minimal", Riff(Chunks({{"fmt ", Format()}, {"data", kSamples}})), true},
-      {"odd chunk padded before data",
-       Riff(Chunks({{"fmt ", Format()}, {"LIST", Bytes(45, 'x')}, {"data", kSamples}})), true},
+      {"odd chunk padded before data", Riff(Chunks({{"fmt ", Format()}, {"LIST", Bytes(45, 'x')}, {"data", kSamples}})),
+       true},
       {"data before fmt", Riff(Chunks({{"data", kSamples}, {"fmt ", Format()}})), true},
       {"data cut short by the end", Riff(truncatedData), true},
-      {"not RIFF", [] { Bytes b = Riff(Chunks({{"fmt ", Format()}, {"data", kSamples}})); b[0] = 'X'; return b; }(),
+      {"not RIFF",
+       [] {
+         Bytes b = Riff(Chunks({{"fmt ", Format()}, {"data", kSamples}}));
+         b[0] = 'X';
+         return b;
+       }(),
        false},
       {"not WAVE", Riff(Chunks({{"fmt ", Format()}, {"data", kSamples}}), "AVI "), false},
       {"no fmt", Riff(Chunks({{"data", kSamples}})), false},
       {"no data", Riff(Chunks({{"fmt ", Format()}})), false},
       {"empty data", Riff(Chunks({{"fmt ", Format()}, {"data", {}}})), false},
-      {"fmt too short", Riff(Chunks({{"fmt ", [] { Bytes f = Format(); f.resize(14); return f; }()}, {"data", kSamples}})),
+      {"fmt too short",
+       Riff(Chunks({{"fmt ",
+                     [] {
+                       Bytes f = Format();
+                       f.resize(14);
+                       return f;
+                     }()},
+                    {"data", kSamples}})),
        false},
       {"chunk larger than the file hides what follows", Riff(hugeChunk), false},
       {"header only", Riff({}), false},
@@ -102,10 +114,10 @@ TEST(WavFormat, FormatIsAWholeWaveFormatExWithItsExtraBytesInsideTheChunk) {
     WORD cbSize;
   };
   const FormatCase cases[] = {
-      {Format(), 0},          // PCMWAVEFORMAT: cbSize added as 0
+      {Format(), 0},  // PCMWAVEFORMAT: cbSize added as 0
       {Format(2, 0), 0},
       {Format(6, 4), 4},
-      {Format(6, 400), 4},    // announced more than the chunk holds
+      {Format(6, 400), 4},  // announced more than the chunk holds
   };
   for (const FormatCase& c : cases) {
     WavSound sound;

@@ -11,8 +11,10 @@ TEST(Bitmap, PremultipliesColours) {
     Pixel expected;
   };
   const Case cases[] = {
-      {255, 10, 20, 30, 0xFF0A141E}, {0, 255, 255, 255, 0x00000000},
-      {128, 255, 0, 100, 0x80800032}, {51, 255, 255, 255, 0x33333333},
+      {255, 10, 20, 30, 0xFF0A141E},
+      {0, 255, 255, 255, 0x00000000},
+      {128, 255, 0, 100, 0x80800032},
+      {51, 255, 255, 255, 0x33333333},
   };
   for (const Case& c : cases) EXPECT_EQ(PremultipliedPixel(c.a, c.r, c.g, c.b), c.expected);
 }
@@ -23,10 +25,10 @@ TEST(Bitmap, PlansGridAxes) {
     GridAxis expected;
   };
   const Case cases[] = {
-      {60, 20, 20, 200, {20, 20, 20, 20}},   // room for both ends
-      {60, 20, 20, 40, {20, 20, 20, 20}},    // exactly the ends
-      {60, 20, 10, 15, {20, 10, 10, 5}},     // ends shrink in proportion
-      {60, 50, 50, 100, {50, 10, 50, 10}},   // ends larger than the picture are kept inside it
+      {60, 20, 20, 200, {20, 20, 20, 20}},  // room for both ends
+      {60, 20, 20, 40, {20, 20, 20, 20}},   // exactly the ends
+      {60, 20, 10, 15, {20, 10, 10, 5}},    // ends shrink in proportion
+      {60, 50, 50, 100, {50, 10, 50, 10}},  // ends larger than the picture are kept inside it
       {60, 20, 20, 0, {20, 20, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -41,7 +43,8 @@ TEST(Bitmap, PlansGridAxes) {
 Bitmap Numbered(int w, int h) {
   Bitmap b(w, h);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) b.At(x, y) = MakePixel(255, static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 7);
+    for (int x = 0; x < w; ++x)
+      b.At(x, y) = MakePixel(255, static_cast<uint8_t>(x * 10), static_cast<uint8_t>(y * 10), 7);
   return b;
 }
 

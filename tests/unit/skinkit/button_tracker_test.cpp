@@ -19,14 +19,30 @@ Outcome Play(const std::string& script) {
   Outcome run;
   for (char c : script) {
     switch (c) {
-      case 'D': t.Press(true); break;
-      case 'd': t.Press(false); break;
-      case 'U': run.clicks += t.Release(true); break;
-      case 'u': run.clicks += t.Release(false); break;
-      case 'M': t.Move(true); break;
-      case 'm': t.Move(false); break;
-      case 'L': t.Leave(); break;
-      case 'C': t.CaptureLost(); break;
+      case 'D':
+        t.Press(true);
+        break;
+      case 'd':
+        t.Press(false);
+        break;
+      case 'U':
+        run.clicks += t.Release(true);
+        break;
+      case 'u':
+        run.clicks += t.Release(false);
+        break;
+      case 'M':
+        t.Move(true);
+        break;
+      case 'm':
+        t.Move(false);
+        break;
+      case 'L':
+        t.Leave();
+        break;
+      case 'C':
+        t.CaptureLost();
+        break;
     }
   }
   run.look = t.Look();
@@ -40,18 +56,14 @@ TEST(ButtonTracker, ClicksOnlyOnReleaseOverAfterPressOn) {
     ButtonLook look;
   };
   const Case cases[] = {
-      {"", 0, ButtonLook::kNormal},
-      {"M", 0, ButtonLook::kHover},
-      {"MD", 0, ButtonLook::kPressed},
-      {"MDU", 1, ButtonLook::kHover},
-      {"MDmu", 0, ButtonLook::kNormal},     // dragged off and released outside
-      {"MDmMU", 1, ButtonLook::kHover},     // dragged off and back
-      {"MDmL", 0, ButtonLook::kNormal},     // pressed look only while over it
-      {"MDCU", 0, ButtonLook::kHover},      // press abandoned
-      {"U", 0, ButtonLook::kHover},         // release without a press
-      {"dU", 0, ButtonLook::kHover},        // press elsewhere
-      {"MDUDU", 2, ButtonLook::kHover},
-      {"MDLU", 1, ButtonLook::kHover},      // a leave while pressed does not cancel
+      {"", 0, ButtonLook::kNormal},     {"M", 0, ButtonLook::kHover},     {"MD", 0, ButtonLook::kPressed},
+      {"MDU", 1, ButtonLook::kHover},   {"MDmu", 0, ButtonLook::kNormal},  // dragged off and released outside
+      {"MDmMU", 1, ButtonLook::kHover},                                    // dragged off and back
+      {"MDmL", 0, ButtonLook::kNormal},                                    // pressed look only while over it
+      {"MDCU", 0, ButtonLook::kHover},                                     // press abandoned
+      {"U", 0, ButtonLook::kHover},                                        // release without a press
+      {"dU", 0, ButtonLook::kHover},                                       // press elsewhere
+      {"MDUDU", 2, ButtonLook::kHover}, {"MDLU", 1, ButtonLook::kHover},   // a leave while pressed does not cancel
       {"MDUL", 1, ButtonLook::kNormal},
   };
   for (const Case& c : cases) {

@@ -17,7 +17,7 @@ TEST(ImageDecode, PngBecomesPremultipliedBgra) {
     Pixel expected;
   };
   const Case cases[] = {
-      {255, 0, 0, 255, 0xFFFF0000}, {0, 0, 255, 255, 0xFF0000FF}, {255, 255, 255, 0, 0x00000000},
+      {255, 0, 0, 255, 0xFFFF0000},   {0, 0, 255, 255, 0xFF0000FF},  {255, 255, 255, 0, 0x00000000},
       {255, 128, 0, 128, 0x80804000}, {10, 20, 30, 255, 0xFF0A141E},
   };
   for (const Case& c : cases) {

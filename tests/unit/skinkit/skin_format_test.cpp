@@ -54,9 +54,8 @@ TEST(SkinFormat, DamagedHeadersAndBodiesAreRefused) {
     uint8_t xorWith;
   };
   const Case cases[] = {
-      {"magic", 0, 0x01},       {"version", 4, 0x02},     {"length", 8, 0x01},
-      {"crc", 12, 0x80},        {"name length", 16, 0x01}, {"a body byte", 30, 0x10},
-      {"last byte", 0, 0x00},
+      {"magic", 0, 0x01},        {"version", 4, 0x02},      {"length", 8, 0x01},    {"crc", 12, 0x80},
+      {"name length", 16, 0x01}, {"a body byte", 30, 0x10}, {"last byte", 0, 0x00},
   };
   for (const Case& c : cases) {
     Bytes bad = good;

@@ -12,7 +12,7 @@ TEST(TextLayout, PlacesTheBlockVertically) {
     int box, text, top;
   };
   const Case cases[] = {
-      {kSkinKitAlignNear, 87, 19, 0},   {kSkinKitAlignCentre, 87, 19, 34}, {kSkinKitAlignFar, 87, 19, 68},
+      {kSkinKitAlignNear, 87, 19, 0},    {kSkinKitAlignCentre, 87, 19, 34}, {kSkinKitAlignFar, 87, 19, 68},
       {kSkinKitAlignCentre, 87, 38, 24}, {kSkinKitAlignCentre, 87, 87, 0},  {kSkinKitAlignCentre, 87, 120, 0},
       {kSkinKitAlignFar, 10, 40, 0},
   };

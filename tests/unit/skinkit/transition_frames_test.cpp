@@ -99,7 +99,7 @@ TEST(TransitionFrames, ZoomInMatchesTheTableFor307By227) {
   struct Row {
     int opacity, inset, width, height;
   };
-  const std::vector<Row> table = {{25, 126, 55, -25}, {50, 101, 105, 25}, {75, 76, 155, 75},
+  const std::vector<Row> table = {{25, 126, 55, -25},  {50, 101, 105, 25},  {75, 76, 155, 75},
                                   {100, 51, 205, 125}, {125, 26, 255, 175}, {150, 1, 305, 225}};
   auto plan = PlanTransition(kEffectZoomIn, TransitionMode::kShow, kW, kH);
   ASSERT_TRUE(plan);
@@ -160,7 +160,7 @@ TEST(TransitionFrames, EffectsEndWhereTheirModeLeadsTheWindow) {
     bool endsWhole;
   };
   const Case cases[] = {
-      {-3, TransitionMode::kShow, true},  {-5, TransitionMode::kShow, true}, {-7, TransitionMode::kShow, true},
+      {-3, TransitionMode::kShow, true},  {-5, TransitionMode::kShow, true},  {-7, TransitionMode::kShow, true},
       {-9, TransitionMode::kShow, true},  {-11, TransitionMode::kShow, true}, {-4, TransitionMode::kHide, false},
       {-6, TransitionMode::kHide, false}, {-8, TransitionMode::kHide, false}, {-10, TransitionMode::kHide, false},
   };

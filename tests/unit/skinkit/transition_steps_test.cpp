@@ -15,13 +15,27 @@ std::string Script(int effect, TransitionMode mode) {
   std::string out;
   for (const Step& s : TransitionSteps(*plan, mode)) {
     switch (s.kind) {
-      case StepKind::kPresentBlank: out += "B "; break;
-      case StepKind::kPresentFrame: out += "F" + std::to_string(s.frame) + " "; break;
-      case StepKind::kShow: out += "S "; break;
-      case StepKind::kDispatch: out += "D "; break;
-      case StepKind::kSleep: out += "Z "; break;
-      case StepKind::kMoveAway: out += "M "; break;
-      case StepKind::kPresentOwn: out += "O "; break;
+      case StepKind::kPresentBlank:
+        out += "B ";
+        break;
+      case StepKind::kPresentFrame:
+        out += "F" + std::to_string(s.frame) + " ";
+        break;
+      case StepKind::kShow:
+        out += "S ";
+        break;
+      case StepKind::kDispatch:
+        out += "D ";
+        break;
+      case StepKind::kSleep:
+        out += "Z ";
+        break;
+      case StepKind::kMoveAway:
+        out += "M ";
+        break;
+      case StepKind::kPresentOwn:
+        out += "O ";
+        break;
     }
   }
   return out;
@@ -37,10 +51,8 @@ TEST(TransitionSteps, OrderPerEffectAndMode) {
       // The turn shows the window fully transparent before its first frame.
       {kEffectTurnIn, TransitionMode::kShow, "B S F0 D Z F1 D Z F2 D Z F3 D Z F4 D Z F5 D Z O "},
       // The fade and the zoom show it after presenting their first frame once more.
-      {kEffectFade, TransitionMode::kShow,
-       "F0 D Z D S F0 D Z D F1 D Z D F2 D Z D F3 D Z D F4 D Z D F5 D Z D O "},
-      {kEffectZoomIn, TransitionMode::kShow,
-       "F0 D Z D S F0 D Z D F1 D Z D F2 D Z D F3 D Z D F4 D Z D F5 D Z D O "},
+      {kEffectFade, TransitionMode::kShow, "F0 D Z D S F0 D Z D F1 D Z D F2 D Z D F3 D Z D F4 D Z D F5 D Z D O "},
+      {kEffectZoomIn, TransitionMode::kShow, "F0 D Z D S F0 D Z D F1 D Z D F2 D Z D F3 D Z D F4 D Z D F5 D Z D O "},
       // Hide mode: the frames, then out of view, one more dispatch, and the own image.
       {kEffectTurnAway, TransitionMode::kHide, "F0 D Z F1 D Z F2 D Z F3 D Z F4 D Z F5 D Z M D O "},
       {kEffectFade, TransitionMode::kHide, "F0 D Z F1 D Z F2 D Z F3 D Z F4 D Z F5 D Z F6 D Z M D O "},

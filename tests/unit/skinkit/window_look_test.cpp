@@ -30,7 +30,8 @@ TEST(WindowLook, SkinPlacesTheCloseButtonAndBands) {
                    .Value("base.colour", 0x102030)
                    .Image("frame", Margins{4, 4, 4, 4}, skinkit_test::SolidPng(16, 16, 255, 255, 255, 200))
                    .Build();
-  auto closeBytes = SkinBuilder("c", "系统按钮").Image("normal", Margins{}, skinkit_test::SolidPng(18, 14, 1, 1, 1, 255)).Build();
+  auto closeBytes =
+      SkinBuilder("c", "系统按钮").Image("normal", Margins{}, skinkit_test::SolidPng(18, 14, 1, 1, 1, 255)).Build();
   auto skin = Skin::Load(SkinKitSkin{nullptr, nullptr, bytes.data(), static_cast<int32_t>(bytes.size())},
                          kSkinKindWindow, "frame");
   auto close = Skin::Load(SkinKitSkin{nullptr, nullptr, closeBytes.data(), static_cast<int32_t>(closeBytes.size())},

@@ -10,11 +10,11 @@ namespace dui {
 enum EffectType { kEffectNone = 0, kEffectFade = 1, kEffectZoomFade = 3 };
 
 struct EffectTiming {
-  int duration;   // milliseconds
+  int duration;  // milliseconds
   int steps;
   int easing;
-  int stepMs;     // duration / steps, truncated
-  int frameCount; // duration / stepMs, truncated
+  int stepMs;      // duration / steps, truncated
+  int frameCount;  // duration / stepMs, truncated
 };
 
 // Fills the defaults that 0 asks for: effect 1 is 200 ms in 10 steps on curve 1, effect 3 is

@@ -63,8 +63,7 @@ std::vector<Slice> NineGridSlices(int imageWidth, int imageHeight, const RECT& g
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       Slice s{{sx[col], sy[row], sx[col + 1], sy[row + 1]}, {dx[col], dy[row], dx[col + 1], dy[row + 1]}};
-      if (Width(s.source) > 0 && Height(s.source) > 0 && Width(s.dest) > 0 && Height(s.dest) > 0)
-        slices.push_back(s);
+      if (Width(s.source) > 0 && Height(s.source) > 0 && Width(s.dest) > 0 && Height(s.dest) > 0) slices.push_back(s);
     }
   }
   return slices;

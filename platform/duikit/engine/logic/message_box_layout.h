@@ -10,11 +10,11 @@ struct MessageBoxMetrics {
   int requestedWidth;  // 0: 320
   int minHeight;       // 150
   int captionHeight;
-  int inset;           // border width
-  RECT margin;         // around the message: left, top (below the caption), right, bottom (button row)
-  SIZE button;         // 70 by 26
-  int buttonGap;       // from the right and bottom edges to the button
-  int maxWidth;        // the box never grows wider than this
+  int inset;      // border width
+  RECT margin;    // around the message: left, top (below the caption), right, bottom (button row)
+  SIZE button;    // 70 by 26
+  int buttonGap;  // from the right and bottom edges to the button
+  int maxWidth;   // the box never grows wider than this
 };
 
 struct MessageBoxLayout {

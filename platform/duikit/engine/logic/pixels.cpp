@@ -132,7 +132,9 @@ void BlendOver(uint32_t* dst, int dw, int dh, const uint32_t* src, int sw, int s
       } else if (a != 0 || sp != 0) {
         uint32_t dp = d[px];
         int inv = 255 - a;
-        auto mix = [&](int shift) { return std::min(255, Channel(sp, shift) + (Channel(dp, shift) * inv + 127) / 255); };
+        auto mix = [&](int shift) {
+          return std::min(255, Channel(sp, shift) + (Channel(dp, shift) * inv + 127) / 255);
+        };
         d[px] = Pack(mix(24), mix(16), mix(8), mix(0));
       }
     }

@@ -7,15 +7,19 @@
 #include <vector>
 namespace dui {
 // A decoded image: premultiplied BGRA, top-down rows.
-struct ThemeImage { int width = 0; int height = 0; std::vector<uint32_t> pixels; };
+struct ThemeImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint32_t> pixels;
+};
 struct ThemePart {
   std::string name;                               // element name, e.g. "Caption", "Button", "GlowButton", "CloseButton"
   std::map<std::string, std::string> attributes;  // UTF-8 values
   std::map<std::string, ThemeImage> images;       // by state: "normal", "highlight", "down", ...
   int Int(const char* attribute, int fallback) const;
-  RECT Rect(const char* attribute) const;          // "l,t,r,b"; all zero when absent or malformed
+  RECT Rect(const char* attribute) const;                           // "l,t,r,b"; all zero when absent or malformed
   uint32_t Colour(const char* attribute, uint32_t fallback) const;  // "#RRGGBB" or "#AARRGGBB" -> ARGB
-  const ThemeImage* Image(const char* state) const;                // null when absent
+  const ThemeImage* Image(const char* state) const;                 // null when absent
 };
 class Theme {
  public:
@@ -26,4 +30,4 @@ class Theme {
   std::string name;                               // the package's name from its header, e.g. "question"
   std::map<std::string, std::string> attributes;  // the DuiThemesPack element's own attributes, UTF-8
 };
-}
+}  // namespace dui
