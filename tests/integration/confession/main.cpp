@@ -6,6 +6,8 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // The real pointer stays off the windows, so that only the script's moves reach them.
+  SetCursorPos(0, 0);
   RtInitialize();
   ConstructGlobals();
   DuiModuleSetup();

@@ -3,6 +3,7 @@
 // the answer window, and the close that finally goes through.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,6 +19,16 @@
 namespace {
 
 const UnitRef kAnswer{kAnswer3Window, kAnswer3WindowUnit, kRtTypeWindow};
+const UnitRef kFirstAnswer{kAnswer2Window, kAnswer2WindowUnit, kRtTypeWindow};
+
+// Loads the first answer window from the loop rather than from a script step, so that the
+// script goes on inside the modal load.
+void CALLBACK OpenFirstAnswerWindow(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  RtByteSet picture = kSelectorIcon3;
+  RtText text = const_cast<char*>("第一个");
+  ShowAnswerWindow(1, &picture, &text);
+}
 
 std::vector<HWND> RefusalBoxes() {
   std::vector<HWND> boxes;
@@ -54,6 +65,9 @@ int CountAnswerWindows() {
 void PostMouse(HWND hwnd, UINT message, int x, int y) {
   PostMessageW(hwnd, message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(x, y));
 }
+
+// A mouse move handled at once, as the window's own input would be.
+void MoveMouse(HWND hwnd, int x, int y) { SendMessageW(hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
 
 void PostClick(HWND hwnd, int x, int y) {
   PostMouse(hwnd, WM_MOUSEMOVE, x, y);
@@ -97,6 +111,14 @@ struct Facts {
   bool agreedAfterEsc = false;
   bool enabledAfterEsc = false;
   int answerWindowsAfterDoubleClick = 0;
+  bool wrapPosted = false;
+  int32_t wrappedCount = 0, wrapTopBefore = 0, wrapTop = 0;
+  std::wstring wrapCaption;
+  bool closePosted = false;
+  int32_t frameAtBox = -1;
+  bool kindsIgnored = false;
+  RECT firstAnswerRect{};
+  bool secondLoadedWithFirst = true;
   bool goneAfterOk = false;
   int boxesAtOnce = 0;
 };
@@ -117,7 +139,7 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
   for (int move = 1; move <= 9; ++move) {
     steps.push_back({"dodge", [&, move] {
                        if (gDodgeCount == move - 1) {
-                         PostMouse(gQuestionWindow, WM_MOUSEMOVE, kNoCentreX, f.noTop + 28);
+                         MoveMouse(gQuestionWindow, kNoCentreX, f.noTop + 28);
                          return false;
                        }
                        f.noTop = DuiButtonTop(gNoButton, DuiOpt{});
@@ -126,9 +148,24 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
                        return gDodgeCount == move;
                      }});
   }
+  steps.push_back({"the counter wraps", [&] {
+                     if (!f.wrapPosted) {
+                       f.wrapPosted = true;
+                       gDodgeCount = INT32_MAX;
+                       f.wrapTopBefore = f.noTop;
+                       MoveMouse(gQuestionWindow, kNoCentreX, f.noTop + 28);
+                       return false;
+                     }
+                     if (gDodgeCount == INT32_MAX) return false;
+                     f.wrappedCount = gDodgeCount;
+                     f.wrapCaption = Inspect(gNoButton).text;
+                     f.noTop = f.wrapTop = DuiButtonTop(gNoButton, DuiOpt{});
+                     return true;
+                   }});
   steps.push_back({"close refused with a box", [&] {
                      if (RefusalBoxes().empty()) {
-                       if (f.countBeforeBox == 0) {
+                       if (!f.closePosted) {
+                         f.closePosted = true;
                          f.countBeforeBox = gDodgeCount;
                          PostMessageW(gQuestionWindow, WM_CLOSE, 0, 0);
                        }
@@ -137,9 +174,13 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
                      HWND box = RefusalBoxes().front();
                      f.boxOwner = GetWindow(box, GW_OWNER);
                      f.boxRect = WindowRect(box);
+                     f.frameAtBox = Inspect(gAnimatedPicture).frameIndex;
+                     // Queued, as the user's own input is: the box's loop must hold it back.
                      PostMouse(gQuestionWindow, WM_MOUSEMOVE, kNoCentreX, f.noTop + 28);
                      return true;
                    }});
+  steps.push_back(
+      {"the kitten goes on under the box", [&] { return Inspect(gAnimatedPicture).frameIndex != f.frameAtBox; }});
   steps.push_back({"no dodge under the box", [&] {
                      f.countDuringBox = gDodgeCount;
                      PostMessageW(RefusalBoxes().front(), WM_KEYDOWN, VK_ESCAPE, 0);
@@ -214,12 +255,41 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
                      f.goneAfterOk = IsWindowEnabled(gQuestionWindow) && gAgreed == 1;
                      return true;
                    }});
+  steps.push_back({"kinds 0 and 3 change nothing; kind 1 loads the first answer window", [&] {
+                     const RtByteSet picture = gAnswerPicture;
+                     const RtText text = gAnswerText;
+                     RtByteSet otherPicture = kSelectorIcon1;
+                     RtText otherText = const_cast<char*>("别的");
+                     ShowAnswerWindow(0, &otherPicture, &otherText);
+                     ShowAnswerWindow(3, &otherPicture, &otherText);
+                     f.kindsIgnored = gAnswerPicture == picture && gAnswerText == text;
+                     SetTimer(nullptr, 0, 1, OpenFirstAnswerWindow);
+                     return true;
+                   }});
+  steps.push_back({"the first answer window is open", [&] {
+                     HWND first = RtGetWindowHandle(kFirstAnswer);
+                     if (!first || !IsWindowVisible(first) || IsWindowEnabled(gQuestionWindow)) return false;
+                     f.firstAnswerRect = WindowRect(first);
+                     f.secondLoadedWithFirst = RtGetWindowHandle(kAnswer) != nullptr;
+                     PostMessageW(first, WM_KEYDOWN, VK_ESCAPE, 0);
+                     return true;
+                   }});
+  steps.push_back({"the first answer window closed", [&] { return RtGetWindowHandle(kFirstAnswer) == nullptr; }});
   steps.push_back({"now the close goes through", [&] {
                      PostMessageW(gQuestionWindow, WM_CLOSE, 0, 0);
                      return true;
                    }});
 
-  ScriptRunner runner(std::move(steps));
+  ScriptRunner runner(std::move(steps), [&] {
+    const DuiElementInfo no = Inspect(gNoButton);
+    fprintf(stderr, "gave up: count %d, expected top %d, button top %ld, state %d, visible %d\n", gDodgeCount, f.noTop,
+            no.rect.top, no.state, no.visible);
+    gAgreed = 1;
+    for (HWND box : RefusalBoxes()) PostMessageW(box, WM_KEYDOWN, VK_ESCAPE, 0);
+    for (const UnitRef& answer : {kAnswer, kFirstAnswer})
+      if (HWND hwnd = RtGetWindowHandle(answer)) PostMessageW(hwnd, WM_CLOSE, 0, 0);
+    PostMessageW(gQuestionWindow, WM_CLOSE, 0, 0);
+  });
   runner.Start();
   RtLoadStartWindow(kQuestionWindow);  // returns once the question window is gone
 
@@ -301,6 +371,16 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
   EXPECT_TRUE(f.enabledAfterEsc);
   EXPECT_EQ(f.answerWindowsAfterDoubleClick, 1);
   EXPECT_TRUE(f.goneAfterOk);
+
+  EXPECT_EQ(f.wrappedCount, INT32_MIN);
+  EXPECT_EQ(f.wrapCaption, L"同意一下嘛") << "a count of 0 or below sets no caption";
+  EXPECT_NE(f.wrapTop, f.wrapTopBefore) << "the button moves all the same";
+
+  EXPECT_TRUE(f.kindsIgnored);
+  EXPECT_EQ(f.firstAnswerRect.right - f.firstAnswerRect.left, 307);
+  EXPECT_EQ(f.firstAnswerRect.bottom - f.firstAnswerRect.top, 221);
+  EXPECT_FALSE(f.secondLoadedWithFirst);
+  EXPECT_EQ(std::string(gAnswerText ? gAnswerText : ""), "第一个");
 }
 
 }  // namespace

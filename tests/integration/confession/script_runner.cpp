@@ -5,7 +5,8 @@ ScriptRunner* gRunner = nullptr;
 constexpr int kMaxWaits = 400;  // ticks of 25 ms: ten seconds for a step to come true
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, std::function<void()> giveUp)
+    : steps_(std::move(steps)), giveUp_(std::move(giveUp)) {}
 
 ScriptRunner::~ScriptRunner() {
   if (timer_) KillTimer(nullptr, timer_);
@@ -33,6 +34,7 @@ void ScriptRunner::RunNext() {
   } else if (++waits_ > kMaxWaits) {
     stuckAt_ = steps_[current].name;
     next_ = steps_.size();
+    giveUp_();
   }
   if (Finished() && timer_) {
     KillTimer(nullptr, timer_);

@@ -15,7 +15,8 @@ struct ScriptStep {
 
 class ScriptRunner {
  public:
-  explicit ScriptRunner(std::vector<ScriptStep> steps);
+  // `giveUp` runs once when a step has waited too long; it should end what the script started.
+  ScriptRunner(std::vector<ScriptStep> steps, std::function<void()> giveUp);
   ~ScriptRunner();
   // Starts ticking; steps run from the thread's message loops.
   void Start();
@@ -28,6 +29,7 @@ class ScriptRunner {
   void RunNext();
 
   std::vector<ScriptStep> steps_;
+  std::function<void()> giveUp_;
   size_t next_ = 0;
   int waits_ = 0;
   bool running_ = false;  // a step may run a nested loop in which the timer fires again
