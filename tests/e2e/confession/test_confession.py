@@ -124,6 +124,9 @@ class ConfessionTest(unittest.TestCase):
         time.sleep(0.5)
         img, path = self.shot("answer")
         self.assertEqual(self.answer_geometry(), ANSWER_GEOMETRY, path)
+        # The answer text, black on the card, where the label stands (its definition's text is empty).
+        label = (ANSWER_GEOMETRY[0] + 31, ANSWER_GEOMETRY[1] + 73, ANSWER_GEOMETRY[0] + 279, ANSWER_GEOMETRY[1] + 160)
+        self.assertGreater(count_colour(img, label, (0, 0, 0), 60), 40, path)
 
         # Dragging the text moves the answer window.
         x, y = ANSWER_GEOMETRY[0] + 31 + 124, ANSWER_GEOMETRY[1] + 73 + 43
