@@ -9,17 +9,6 @@ namespace skinkit {
 namespace {
 const wchar_t kClassName[] = L"SkinKitButtonEx";
 
-const char* LookKey(ButtonLook look) {
-  switch (look) {
-    case ButtonLook::kPressed:
-      return "pressed";
-    case ButtonLook::kHover:
-      return "hover";
-    default:
-      return "normal";
-  }
-}
-
 COLORREF ColourFromRgb(int32_t rgb) { return RGB((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255); }
 }  // namespace
 
@@ -27,7 +16,7 @@ ButtonEx* ButtonEx::Create(HWND window, const RtEventSource& source, const RtCon
   const SkinKitButtonExRecord* record = RecordOf<SkinKitButtonExRecord>(def);
   if (def.properties != nullptr && record == nullptr) return nullptr;
   auto* button = new ButtonEx(source, record ? *record : SkinKitButtonExRecord{});
-  button->hwnd_ = CreateChildWindow(kClassName, WindowProc, window, def, button);
+  button->hwnd_ = CreateChildWindow(kClassName, ChildWindowProc<ButtonEx>, window, def, button);
   if (button->hwnd_ == nullptr) {
     delete button;
     return nullptr;
@@ -68,7 +57,7 @@ const DibSurface* ButtonEx::Face(ButtonLook look, int w, int h) {
   }
   auto& face = faces_[static_cast<int>(look)];
   if (!face) {
-    const SkinPicture* picture = skin_->Picture(LookKey(look));
+    const SkinPicture* picture = skin_->Picture(LookPictureName(look));
     if (picture == nullptr) picture = skin_->Picture("normal");
     face = std::make_unique<DibSurface>();
     face->CreateFrom(NineGridScale(picture->bitmap, picture->margins, w, h));
@@ -124,35 +113,8 @@ bool ButtonEx::Inside(LPARAM lParam) const {
   return PtInRect(&rc, pt) != FALSE;
 }
 
-LRESULT CALLBACK ButtonEx::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<ButtonEx*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-  }
-  self->hwnd_ = hwnd;
-  return self->Handle(message, wParam, lParam);
-}
-
 LRESULT ButtonEx::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      BufferedPaint(hwnd_, [this](HDC dc, const RECT& rc) { Paint(dc, rc); });
-      return 0;
-    case WM_PRINTCLIENT: {
-      RECT rc;
-      GetClientRect(hwnd_, &rc);
-      Paint(reinterpret_cast<HDC>(wParam), rc);
-      return 0;
-    }
     case WM_LBUTTONDOWN:
       // A press during the window's transition would start a second one on the same window.
       if (!IsWindowEnabled(hwnd_) || InTransition(hwnd_)) return 0;

@@ -28,7 +28,8 @@ class ButtonEx : public Component {
 
  private:
   ButtonEx(const RtEventSource& source, const SkinKitButtonExRecord& record);
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  template <typename T>
+  friend LRESULT CALLBACK ChildWindowProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc, const RECT& rc);
   void PaintPlain(HDC dc, const RECT& rc, ButtonLook look);

@@ -30,4 +30,15 @@ ButtonLook ButtonTracker::Look() const {
   return ButtonLook::kNormal;
 }
 
+const char* LookPictureName(ButtonLook look) {
+  switch (look) {
+    case ButtonLook::kPressed:
+      return "pressed";
+    case ButtonLook::kHover:
+      return "hover";
+    default:
+      return "normal";
+  }
+}
+
 }  // namespace skinkit

@@ -5,6 +5,9 @@ namespace skinkit {
 
 enum class ButtonLook { kNormal, kHover, kPressed };
 
+// The name of the skin picture that draws a look.
+const char* LookPictureName(ButtonLook look);
+
 class ButtonTracker {
  public:
   // Left button down; true when the caller should capture the mouse.

@@ -23,4 +23,37 @@ void BufferedPaint(HWND hwnd, const std::function<void(HDC, const RECT&)>& paint
 void MarkInTransition(HWND window, bool inTransition);
 bool InTransition(HWND anyWindowOfIt);
 
+// The window procedure of a child component T: the object arrives with WM_NCCREATE and leaves
+// at WM_NCDESTROY, painting goes through a back buffer to T::Paint, and every other message goes
+// to T::Handle.
+template <typename T>
+LRESULT CALLBACK ChildWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* self = reinterpret_cast<T*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  self->hwnd_ = hwnd;  // messages arrive before CreateWindowEx has returned the handle
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      BufferedPaint(hwnd, [self](HDC dc, const RECT& rc) { self->Paint(dc, rc); });
+      return 0;
+    case WM_PRINTCLIENT: {
+      RECT rc;
+      GetClientRect(hwnd, &rc);
+      self->Paint(reinterpret_cast<HDC>(wParam), rc);
+      return 0;
+    }
+  }
+  return self->Handle(message, wParam, lParam);
+}
+
 }  // namespace skinkit

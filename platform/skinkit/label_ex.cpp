@@ -22,7 +22,7 @@ LabelEx* LabelEx::Create(HWND window, const RtEventSource& source, const RtContr
   const SkinKitLabelExRecord* record = RecordOf<SkinKitLabelExRecord>(def);
   if (def.properties != nullptr && record == nullptr) return nullptr;  // a record of another layout
   auto* label = new LabelEx(source, record ? *record : DefaultRecord());
-  label->hwnd_ = CreateChildWindow(kClassName, WindowProc, window, def, label);
+  label->hwnd_ = CreateChildWindow(kClassName, ChildWindowProc<LabelEx>, window, def, label);
   if (label->hwnd_ == nullptr) {
     delete label;
     return nullptr;
@@ -74,35 +74,8 @@ void LabelEx::Paint(HDC dc, const RECT& rc) {
                   record_.wordWrap);
 }
 
-LRESULT CALLBACK LabelEx::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  }
-  auto* self = reinterpret_cast<LabelEx*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-  }
-  self->hwnd_ = hwnd;  // already set during creation messages sent before CreateWindowEx returns
-  return self->Handle(message, wParam, lParam);
-}
-
 LRESULT LabelEx::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      BufferedPaint(hwnd_, [this](HDC dc, const RECT& rc) { Paint(dc, rc); });
-      return 0;
-    case WM_PRINTCLIENT: {
-      RECT rc;
-      GetClientRect(hwnd_, &rc);
-      Paint(reinterpret_cast<HDC>(wParam), rc);
-      return 0;
-    }
     case WM_LBUTTONDOWN: {
       if (InTransition(hwnd_)) return 0;
       if (record_.stateColours) {

@@ -24,7 +24,8 @@ class LabelEx : public Component {
 
  private:
   LabelEx(const RtEventSource& source, const SkinKitLabelExRecord& record);
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  template <typename T>
+  friend LRESULT CALLBACK ChildWindowProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc, const RECT& rc);
   COLORREF CurrentColour() const;

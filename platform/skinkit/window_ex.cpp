@@ -14,17 +14,6 @@ constexpr UINT_PTR kSubclassId = 0x534B5745;  // "SKWE"
 
 SkinKitWindowExRecord DefaultRecord() { return SkinKitWindowExRecord{}; }
 
-const char* LookKey(ButtonLook look) {
-  switch (look) {
-    case ButtonLook::kPressed:
-      return "pressed";
-    case ButtonLook::kHover:
-      return "hover";
-    default:
-      return "normal";
-  }
-}
-
 // The window region of a shaped background; null when every pixel is opaque.
 HRGN ShapeRegion(const Bitmap& background) {
   const std::vector<Span> spans = OpaqueSpans(background, 128);
@@ -135,7 +124,7 @@ void WindowEx::PaintClient(HDC dc, bool live) {
     const ButtonLook look = live ? close_.Look() : ButtonLook::kNormal;
     auto& face = closeFaces_[static_cast<int>(look)];
     if (!face) {
-      const SkinPicture* picture = closeSkin_->Picture(LookKey(look));
+      const SkinPicture* picture = closeSkin_->Picture(LookPictureName(look));
       if (picture == nullptr) picture = closeSkin_->Picture("normal");
       face = std::make_unique<DibSurface>();
       face->CreateFrom(picture->bitmap);
