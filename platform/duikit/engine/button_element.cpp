@@ -70,8 +70,7 @@ void ButtonElement::SetCaption(const std::wstring& caption) {
 }
 
 const Gdiplus::Font* ButtonElement::Font() {
-  if (!cachedFont_) cachedFont_ = MakeFont(font_);
-  if (!cachedFont_) cachedFont_ = MakeFont(FontSpec{L"Arial", font_.size, font_.style});
+  if (!cachedFont_) cachedFont_ = MakeDrawingFont(font_);
   return cachedFont_.get();
 }
 

@@ -19,6 +19,12 @@ std::unique_ptr<Gdiplus::Font> MakeFont(const FontSpec& fontSpec) {
   return font;
 }
 
+std::unique_ptr<Gdiplus::Font> MakeDrawingFont(const FontSpec& fontSpec) {
+  std::unique_ptr<Gdiplus::Font> font = MakeFont(fontSpec);
+  if (!font) font = MakeFont(FontSpec{L"Arial", fontSpec.size, fontSpec.style});
+  return font;
+}
+
 FontSpec WithAvailableFace(FontSpec fontSpec, const std::wstring& fallbackFace) {
   if (!FaceAvailable(fontSpec.face)) fontSpec.face = fallbackFace;
   return fontSpec;

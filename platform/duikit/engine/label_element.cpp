@@ -56,9 +56,7 @@ void LabelElement::SetTextColour(uint32_t colour) {
 }
 
 const Gdiplus::Font* LabelElement::Font() {
-  if (!cachedFont_) cachedFont_ = MakeFont(font_);
-  // A default face that is not installed either still draws, in the system's sans serif.
-  if (!cachedFont_) cachedFont_ = MakeFont(FontSpec{L"Arial", font_.size, font_.style});
+  if (!cachedFont_) cachedFont_ = MakeDrawingFont(font_);
   return cachedFont_.get();
 }
 

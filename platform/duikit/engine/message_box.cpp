@@ -49,8 +49,7 @@ bool IsButtonPress(UINT m) {
 
 SIZE MeasureMessage(const std::wstring& text, const FontSpec& fontSpec, int width) {
   PixelSurface surface;
-  std::unique_ptr<Gdiplus::Font> font = MakeFont(fontSpec);
-  if (!font) font = MakeFont(FontSpec{L"Arial", fontSpec.size, fontSpec.style});
+  std::unique_ptr<Gdiplus::Font> font = MakeDrawingFont(fontSpec);
   if (!font || !surface.Resize(1, 1)) return SIZE{0, fontSpec.size};
   Canvas canvas(surface.pixels(), 1, 1);
   return canvas.Measure(text, *font, width, Engine().textHint);
