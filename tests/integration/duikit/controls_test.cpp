@@ -7,6 +7,7 @@
 
 #include "kit_support.h"
 #include "test_pictures.h"
+#include "tests/support/quadrant_picture.h"
 
 namespace {
 
@@ -197,14 +198,6 @@ TEST_F(KitControls, APressOnALabelIsAPressOnTheBackground) {
 }
 
 // ---- Image boxes --------------------------------------------------------------------------------
-
-std::vector<uint32_t> Quadrants(int w, int h) {
-  std::vector<uint32_t> p(size_t(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      p[size_t(y) * w + x] = x < w / 2 ? (y < h / 2 ? 0xFFFF0000 : 0xFF00FF00) : (y < h / 2 ? 0xFF0000FF : 0x00000000);
-  return p;
-}
 
 TEST_F(KitControls, AStillPictureIsStretchedToTheBoxAndItsTransparencyShowsTheBackground) {
   struct Case {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/duikit/engine/logic/pixels.h"
+#include "tests/support/quadrant_picture.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ TEST(ScaleOpacity, WhiteAtEachOpeningOpacityShowsThatValue) {
     EXPECT_EQ(p & 0xFF, uint32_t(a));
   }
   EXPECT_EQ(ScaleOpacity(0xFF123456, 0), 0u);
-}
-
-std::vector<uint32_t> Quadrants(int w, int h) {
-  std::vector<uint32_t> p(size_t(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      p[size_t(y) * w + x] = x < w / 2 ? (y < h / 2 ? 0xFFFF0000 : 0xFF00FF00) : (y < h / 2 ? 0xFF0000FF : 0x00000000);
-  return p;
 }
 
 TEST(Resize, StretchesWithoutKeepingProportionsAndKeepsFlatAreasExact) {
