@@ -24,6 +24,25 @@ def count_colour(img, box, colour, tolerance=40):
     return sum(1 for p in region.getdata() if close_to(p, colour, tolerance))
 
 
+NO_OUTLINES = ((246, 179, 192), (239, 141, 161))  # the pill's outline, normal and highlighted
+
+
+def no_button_top(img):
+    """The top of "不行" in window coordinates, found by its outline's straight upper edge (two
+    pixels below the button's top), or None. A long pink line is something no text draws."""
+    xs = range(LEFT + 331 + 40, LEFT + 331 + 115)
+    for y in range(TOP + 30, TOP + 336):
+        row = [img.getpixel((x, y)) for x in xs]
+        if sum(1 for p in row if any(close_to(p, c, 25) for c in NO_OUTLINES)) >= 0.9 * len(row):
+            return y - TOP - 2
+    return None
+
+
+def blue_width(img, box):
+    columns = [x for x in range(box[0], box[2]) if count_colour(img, (x, box[1], x + 1, box[3]), BLUE, 60)]
+    return columns[-1] - columns[0] + 1 if columns else 0
+
+
 class ConfessionTest(unittest.TestCase):
     def setUp(self):
         self.desktop = Desktop()
@@ -94,13 +113,17 @@ class ConfessionTest(unittest.TestCase):
 
     def test_no_dodges_vertically_when_hovered(self):
         before, _ = self.shot("before-dodge")
+        self.assertEqual(no_button_top(before), 208)
         self.hover_no("hovered")
-        wait_until(lambda: count_colour(self.shot("after-dodge")[0], NO_RECT, BLUE, 60) == 0)
+        # From its first place it can only go up: down would need a top beyond 313.
+        wait_until(lambda: no_button_top(self.shot("after-dodge")[0]) != 208)
         after, path = self.shot("after-dodge")
-        self.assertGreater(count_colour(before, NO_RECT, BLUE, 60), 20, path)
-        self.assertEqual(count_colour(after, NO_RECT, BLUE, 60), 0, path)
+        top = no_button_top(after)
+        self.assertIsNotNone(top, path)
+        self.assertTrue(1 <= top < 208, f"top {top}: {path}")
+        # It pleads: "答应我嘛" is twice as wide as "不行".
         column = (LEFT + 331, TOP + 30, LEFT + 486, TOP + 336)
-        self.assertGreater(count_colour(after, column, BLUE, 60), 20, path)
+        self.assertGreater(blue_width(after, column), 1.5 * blue_width(before, column), path)
         self.assertEqual(self.desktop.geometry(self.window), (LEFT, TOP, 778, 336), path)
 
     def test_closing_is_refused_until_yes(self):
