@@ -29,11 +29,12 @@ NO_OUTLINES = ((246, 179, 192), (239, 141, 161))  # the pill's outline, normal a
 
 def no_button_top(img):
     """The top of "不行" in window coordinates, found by its outline's straight upper edge (two
-    pixels below the button's top), or None. A long pink line is something no text draws."""
+    pixels below the button's top), or None. A long pink line is something no text draws; the
+    tolerance is tight because the button may stand over the caption strip, which is pink too."""
     xs = range(LEFT + 331 + 40, LEFT + 331 + 115)
-    for y in range(TOP + 30, TOP + 336):
+    for y in range(TOP, TOP + 336):
         row = [img.getpixel((x, y)) for x in xs]
-        if sum(1 for p in row if any(close_to(p, c, 25) for c in NO_OUTLINES)) >= 0.9 * len(row):
+        if sum(1 for p in row if any(close_to(p, c, 8) for c in NO_OUTLINES)) >= 0.9 * len(row):
             return y - TOP - 2
     return None
 
