@@ -30,35 +30,35 @@ void CALLBACK OpenFirstAnswerWindow(HWND, UINT, UINT_PTR timer, DWORD) {
   ShowAnswerWindow(1, &picture, &text);
 }
 
+BOOL CALLBACK CollectRefusalBox(HWND hwnd, LPARAM out) {
+  wchar_t title[32] = {};
+  GetWindowTextW(hwnd, title, 32);
+  if (IsWindowVisible(hwnd) && wcscmp(title, L"答应我嘛") == 0)
+    reinterpret_cast<std::vector<HWND>*>(out)->push_back(hwnd);
+  return TRUE;
+}
+
 std::vector<HWND> RefusalBoxes() {
   std::vector<HWND> boxes;
-  EnumWindows(
-      [](HWND hwnd, LPARAM out) -> BOOL {
-        wchar_t title[32] = {};
-        GetWindowTextW(hwnd, title, 32);
-        if (IsWindowVisible(hwnd) && wcscmp(title, L"答应我嘛") == 0)
-          reinterpret_cast<std::vector<HWND>*>(out)->push_back(hwnd);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&boxes));
+  EnumWindows(CollectRefusalBox, reinterpret_cast<LPARAM>(&boxes));
   return boxes;
+}
+
+BOOL CALLBACK CountAnswerWindow(HWND hwnd, LPARAM out) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  if (process == GetCurrentProcessId() && IsWindowVisible(hwnd) && r.right - r.left == 307 &&
+      r.bottom - r.top == 227)
+    ++*reinterpret_cast<int*>(out);
+  return TRUE;
 }
 
 // Visible top-level windows of this process with the answer window's size.
 int CountAnswerWindows() {
   int count = 0;
-  EnumWindows(
-      [](HWND hwnd, LPARAM out) -> BOOL {
-        DWORD process = 0;
-        GetWindowThreadProcessId(hwnd, &process);
-        RECT r{};
-        GetWindowRect(hwnd, &r);
-        if (process == GetCurrentProcessId() && IsWindowVisible(hwnd) && r.right - r.left == 307 &&
-            r.bottom - r.top == 227)
-          ++*reinterpret_cast<int*>(out);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&count));
+  EnumWindows(CountAnswerWindow, reinterpret_cast<LPARAM>(&count));
   return count;
 }
 

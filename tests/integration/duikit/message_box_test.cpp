@@ -21,24 +21,25 @@ void CALLBACK Driver(HWND, UINT, UINT_PTR, DWORD) {
   if (gStep < gSteps.size() && gSteps[gStep]()) ++gStep;
 }
 
+struct BoxSearch {
+  HWND owner;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectBox(HWND hwnd, LPARAM p) {
+  auto* search = reinterpret_cast<BoxSearch*>(p);
+  wchar_t name[64] = {};
+  GetClassNameW(hwnd, name, 64);
+  if (std::wcscmp(name, L"DuiKitWindow") == 0 && IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == search->owner)
+    search->found.push_back(hwnd);
+  return TRUE;
+}
+
 // The kit's visible boxes owned by `owner`, newest last.
 std::vector<HWND> Boxes(HWND owner) {
-  struct Find {
-    HWND owner;
-    std::vector<HWND> found;
-  } find{owner, {}};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM p) -> BOOL {
-        auto* f = reinterpret_cast<Find*>(p);
-        wchar_t name[64] = {};
-        GetClassNameW(hwnd, name, 64);
-        if (std::wcscmp(name, L"DuiKitWindow") == 0 && IsWindowVisible(hwnd) && GetWindow(hwnd, GW_OWNER) == f->owner)
-          f->found.push_back(hwnd);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&find));
-  return find.found;
+  BoxSearch search{owner, {}};
+  EnumThreadWindows(GetCurrentThreadId(), CollectBox, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 POINT ButtonCentre(HWND box) {
