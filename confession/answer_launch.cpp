@@ -1,10 +1,10 @@
 // "可以啊" opens the second answer window modally; once it has gone, the question window may close.
 #include <cstring>
 
-#include "confession/embedded.h"
 #include "confession/globals.h"
 #include "confession/handlers.h"
 #include "confession/ids.h"
+#include "resources/embedded.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The answer windows: a transition chosen by the stored picture, the sound, the text, the drag
 // and OK. The two windows share one design and differ only in their identifiers.
-#include "confession/embedded.h"
 #include "confession/globals.h"
 #include "confession/handlers.h"
 #include "confession/ids.h"
 #include "platform/skinkit/skinkit.h"
+#include "resources/embedded.h"
 
 namespace {
 

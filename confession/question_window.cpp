@@ -1,10 +1,10 @@
 // The question window's created handler: maps and starts the kit engine, binds the kit window,
 // lays the controls, shows the window and runs it until it is gone.
-#include "confession/embedded.h"
 #include "confession/globals.h"
 #include "confession/handlers.h"
 #include "confession/ids.h"
 #include "platform/duikit/engine_image.h"
+#include "resources/embedded.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "confession/embedded.h"
 #include "confession/handlers.h"
+#include "resources/embedded.h"
 
 namespace {
 

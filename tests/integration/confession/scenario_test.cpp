@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "confession/embedded.h"
 #include "confession/globals.h"
 #include "confession/handlers.h"
 #include "confession/ids.h"
 #include "platform/duikit/engine/engine_api.h"
 #include "platform/duikit/kit_objects.h"
+#include "resources/embedded.h"
 #include "script_runner.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The two answer windows: one design, SkinKit components only.
+#include "confession/definitions/definitions.h"
 #include "confession/handlers.h"
 #include "confession/ids.h"
 #include "platform/skinkit/skinkit.h"
-#include "resources/definitions.h"
 #include "resources/skins/skins.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The program's three windows, in the order the definitions list them.
-#include "resources/definitions.h"
+#include "confession/definitions/definitions.h"
 
 #include "confession/ids.h"
 #include "platform/skinkit/skinkit.h"

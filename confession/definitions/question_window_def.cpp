@@ -1,8 +1,8 @@
 // The question window: six hidden native controls under the kit's drawing.
-#include "confession/embedded.h"
+#include "confession/definitions/definitions.h"
 #include "confession/handlers.h"
 #include "confession/ids.h"
-#include "resources/definitions.h"
+#include "resources/embedded.h"
 
 namespace {
 
