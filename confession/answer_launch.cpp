@@ -1,6 +1,4 @@
 // "可以啊" opens the second answer window modally; once it has gone, the question window may close.
-#include <cstring>
-
 #include "confession/globals.h"
 #include "confession/handlers.h"
 #include "confession/ids.h"
@@ -9,22 +7,6 @@
 namespace {
 
 char kAnswerText[] = "同意不就可以啦 亲爱的 么么哒";
-
-RtByteSet CopyByteSet(RtByteSet source) {
-  if (!source) return nullptr;
-  const int32_t size = RtByteSetLength(source) + 8;
-  auto* copy = static_cast<RtByteSet>(RtAllocate(size));
-  memcpy(copy, source, size);
-  return copy;
-}
-
-RtText CopyText(RtText source) {
-  if (!source) return nullptr;
-  const int32_t size = static_cast<int32_t>(strlen(source)) + 1;
-  auto* copy = static_cast<RtText>(RtAllocate(size));
-  memcpy(copy, source, size);
-  return copy;
-}
 
 }  // namespace
 
@@ -48,10 +30,10 @@ void ShowAnswerWindow(int32_t kind, RtByteSet* picture, RtText* text) {
   } else {
     return;
   }
-  RtByteSet pictureCopy = CopyByteSet(*picture);
+  RtByteSet pictureCopy = RtCopyByteSet(*picture);
   RtFree(gAnswerPicture);
   gAnswerPicture = pictureCopy;
-  RtText textCopy = CopyText(*text);
+  RtText textCopy = RtCopyText(*text);
   RtFree(gAnswerText);
   gAnswerText = textCopy;
   RtLoadWindow(window, nullptr, true);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/common/executable_image.h"
+#include "platform/common/gbk.h"
 #include "platform/duikit/binding_state.h"
 #include "platform/duikit/kit_objects.h"
 #include "platform/duikit/text_bridge.h"
@@ -33,9 +34,9 @@ void WriteTexts(intptr_t variable, const DuiMessageBoxTexts& used) {
   int32_t header[2] = {1, int32_t(count)};
   std::memcpy(block, header, 8);
   for (size_t i = 0; i < count; ++i) {
-    std::string gbk = duikit::ToGbk(used.texts[i]);
-    auto* text = static_cast<char*>(HeapAlloc(heap, HEAP_ZERO_MEMORY, gbk.size() + 1));
-    if (text) std::memcpy(text, gbk.c_str(), gbk.size() + 1);
+    std::string narrow = gbk::FromWide(used.texts[i]);
+    auto* text = static_cast<char*>(HeapAlloc(heap, HEAP_ZERO_MEMORY, narrow.size() + 1));
+    if (text) std::memcpy(text, narrow.c_str(), narrow.size() + 1);
     intptr_t element = reinterpret_cast<intptr_t>(text);
     std::memcpy(block + 8 + i * sizeof(intptr_t), &element, sizeof(element));
   }
@@ -57,7 +58,7 @@ int32_t DuiMessageBox(DuiOpt owner, RtText* message, DuiOpt buttonSet, DuiOpt ti
   std::vector<const wchar_t*> givenPointers;
   if (buttonTexts.given) {
     for (intptr_t element : duikit::ArrayElementsAt(buttonTexts.value))
-      given.push_back(duikit::FromGbk(reinterpret_cast<const char*>(element)));
+      given.push_back(gbk::ToWide(reinterpret_cast<const char*>(element)));
     for (const std::wstring& s : given) givenPointers.push_back(s.c_str());
   }
   DuiMessageBoxParams p{};

@@ -4,35 +4,18 @@
 
 #include <windows.h>
 
+#include "platform/common/gbk.h"
+
 namespace duikit {
 
 namespace {
-constexpr UINT kGbk = 936;
 // No array the kit reads has more elements than this; larger counts are damage.
 constexpr int64_t kMaxElements = 1 << 20;
 }  // namespace
 
-std::wstring FromGbk(const char* text) {
-  if (!text || !*text) return std::wstring();
-  int n = MultiByteToWideChar(kGbk, 0, text, -1, nullptr, 0);
-  if (n <= 1) return std::wstring();
-  std::wstring out(size_t(n), L'\0');
-  MultiByteToWideChar(kGbk, 0, text, -1, &out[0], n);
-  out.resize(size_t(n - 1));
-  return out;
-}
-
-std::string ToGbk(const std::wstring& text) {
-  if (text.empty()) return std::string();
-  int n = WideCharToMultiByte(kGbk, 0, text.c_str(), int(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(size_t(n), '\0');
-  WideCharToMultiByte(kGbk, 0, text.c_str(), int(text.size()), &out[0], n, nullptr, nullptr);
-  return out;
-}
-
 std::wstring TextAt(intptr_t address) { return TextAt(reinterpret_cast<const RtText*>(address)); }
 
-std::wstring TextAt(const RtText* variable) { return variable ? FromGbk(*variable) : std::wstring(); }
+std::wstring TextAt(const RtText* variable) { return variable ? gbk::ToWide(*variable) : std::wstring(); }
 
 Bytes BytesOf(const RtByteSet* variable) {
   Bytes b;

@@ -11,8 +11,6 @@
 
 namespace duikit {
 
-std::wstring FromGbk(const char* text);
-std::string ToGbk(const std::wstring& text);
 // The text held by the variable at `address` (an RtText*); empty for a null address or text.
 std::wstring TextAt(intptr_t address);
 std::wstring TextAt(const RtText* variable);

@@ -1,4 +1,5 @@
-#include "platform/runtime/byte_sets.h"
+// Byte sets and texts: lengths, comparison and copies on the run time's heap.
+#include "platform/runtime/runtime.h"
 
 #include <cstring>
 
@@ -6,14 +7,12 @@ namespace {
 constexpr int32_t kByteSetHeader = 8;  // the words (1, length)
 }
 
-int32_t ByteSetLength(const uint8_t* bytes) {
+int32_t RtByteSetLength(RtByteSet bytes) {
   if (!bytes) return 0;
   int32_t length;
   std::memcpy(&length, bytes + 4, sizeof length);
   return length > 0 ? length : 0;
 }
-
-int32_t RtByteSetLength(RtByteSet bytes) { return ByteSetLength(bytes); }
 
 const uint8_t* RtByteSetBytes(RtByteSet bytes) { return bytes ? bytes + kByteSetHeader : nullptr; }
 
@@ -24,7 +23,7 @@ int32_t RtCompareBytes(const void* a, const void* b, int32_t length) {
   return (order > 0) - (order < 0);
 }
 
-RtText CopyText(const char* text) {
+RtText RtCopyText(const char* text) {
   if (!text) return nullptr;
   const size_t length = std::strlen(text);
   auto copy = static_cast<RtText>(RtAllocate(static_cast<int32_t>(length + 1)));
@@ -32,9 +31,9 @@ RtText CopyText(const char* text) {
   return copy;
 }
 
-RtByteSet CopyByteSet(const uint8_t* bytes) {
+RtByteSet RtCopyByteSet(const uint8_t* bytes) {
   if (!bytes) return nullptr;
-  const int32_t length = ByteSetLength(bytes);
+  const int32_t length = RtByteSetLength(const_cast<uint8_t*>(bytes));
   // A length this close to the limit cannot be a real block; asking for it fails as any failed allocation.
   const int32_t size = length > INT32_MAX - kByteSetHeader ? -1 : length + kByteSetHeader;
   auto copy = static_cast<RtByteSet>(RtAllocate(size));

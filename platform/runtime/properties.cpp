@@ -1,5 +1,5 @@
 // Control properties: 0 left, 1 top, 2 width, 3 height, 8 caption or text, 10 picture.
-#include "platform/runtime/byte_sets.h"
+#include "platform/common/gbk.h"
 #include "platform/runtime/definitions.h"
 #include "platform/runtime/text_codec.h"
 #include "platform/runtime/window_registry.h"
@@ -30,7 +30,7 @@ intptr_t RectangleProperty(const RtControlDef& def, HWND live, int32_t property)
 
 RtText Caption(const RtControlDef& def, HWND live) {
   if (!HasCaption(def)) return nullptr;
-  if (!live) return CopyText(DefinedCaption(def));
+  if (!live) return RtCopyText(DefinedCaption(def));
   std::wstring text(static_cast<size_t>(GetWindowTextLengthW(live)) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(live, text.data(), static_cast<int>(text.size()))));
   return WideToGbkText(text);
@@ -51,7 +51,7 @@ intptr_t RtReadUnitProperty(uint32_t windowId, uint32_t unitId, int32_t property
   if (property >= 0 && property <= kPropertyHeight) return RectangleProperty(*def, handle, property);
   if (property == kPropertyCaption) return reinterpret_cast<intptr_t>(Caption(*def, handle));
   if (property == kPropertyPicture && def->type == kRtTypePictureBox) {
-    return reinterpret_cast<intptr_t>(CopyByteSet(static_cast<const RtPictureProps*>(def->properties)->picture));
+    return reinterpret_cast<intptr_t>(RtCopyByteSet(static_cast<const RtPictureProps*>(def->properties)->picture));
   }
   return 0;
 }
@@ -67,6 +67,6 @@ void RtWriteUnitProperty(uint32_t windowId, uint32_t unitId, int32_t property, i
     value.type = kRtTypeText;
     live->library->writeProperty(live->component, property, value);
   } else if (HasCaption(*live->def)) {
-    SetWindowTextW(live->handle, GbkToWide(text).c_str());
+    SetWindowTextW(live->handle, gbk::ToWide(text).c_str());
   }
 }

@@ -82,6 +82,9 @@ inline RtValue RtUnitValue(const UnitRef& u) {
 // Byte-set and text helpers. Lengths exclude the header and the terminating zero.
 int32_t RtByteSetLength(RtByteSet bytes);
 const uint8_t* RtByteSetBytes(RtByteSet bytes);
+// New copies on the run time's heap that the caller owns; null gives null, the empty text or byte set.
+RtText RtCopyText(const char* text);
+RtByteSet RtCopyByteSet(const uint8_t* bytes);
 
 // ---- Window definitions (the program supplies them as constant tables) ----------------------
 

@@ -1,10 +1,9 @@
-// The program's texts are GBK (code page 936); windows take UTF-16.
+// The run time's texts handed to the program: new RtText blocks in GBK (platform/common/gbk.h).
 #pragma once
 
 #include <string>
 
 #include "platform/runtime/runtime.h"
 
-std::wstring GbkToWide(const char* text);
 // A new RtText; null for the empty text.
 RtText WideToGbkText(const std::wstring& text);

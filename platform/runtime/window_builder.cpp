@@ -1,7 +1,7 @@
 #include "platform/runtime/window_builder.h"
 
+#include "platform/common/gbk.h"
 #include "platform/runtime/definitions.h"
-#include "platform/runtime/text_codec.h"
 #include "platform/runtime/window_procedure.h"
 
 namespace {
@@ -44,7 +44,7 @@ HWND CreateChild(HWND parent, const RtControlDef& def, int id, const wchar_t* cl
   if (def.visible) style |= WS_VISIBLE;
   if (def.disabled) style |= WS_DISABLED;
   if (def.tabStop) style |= WS_TABSTOP;
-  return CreateWindowExW(0, cls, GbkToWide(caption).c_str(), style, def.left, def.top, def.width, def.height, parent,
+  return CreateWindowExW(0, cls, gbk::ToWide(caption).c_str(), style, def.left, def.top, def.width, def.height, parent,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -108,7 +108,7 @@ LoadedWindow* BuildWindow(const RtWindowDef& def, HWND owner) {
   const int top = (GetSystemMetrics(SM_CYSCREEN) - def.height) / 2;
   LoadedWindow& record = AddLoadedWindow(def);
   HWND handle =
-      CreateWindowExW(def.alwaysOnTop ? WS_EX_TOPMOST : 0, kWindowClass, GbkToWide(def.caption).c_str(), kWindowStyle,
+      CreateWindowExW(def.alwaysOnTop ? WS_EX_TOPMOST : 0, kWindowClass, gbk::ToWide(def.caption).c_str(), kWindowStyle,
                       left, top, def.width, def.height, owner, nullptr, GetModuleHandleW(nullptr), &record);
   if (!handle) {
     ForgetLoadedWindow(&record);

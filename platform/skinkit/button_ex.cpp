@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "platform/common/gbk.h"
+#include "platform/common/gdi_raii.h"
 #include "platform/skinkit/child_window.h"
 #include "platform/skinkit/host.h"
 
@@ -27,7 +29,7 @@ ButtonEx* ButtonEx::Create(HWND window, const RtEventSource& source, const RtCon
 ButtonEx::ButtonEx(const RtEventSource& source, const SkinKitButtonExRecord& record)
     : Component(kRtTypeButtonEx, source),
       skin_(Skin::Load(record.skin, kSkinKindButton, "normal")),
-      caption_(WideFromGbk(record.caption)),
+      caption_(gbk::ToWide(record.caption)),
       font_(std::make_unique<Font>(record.font)),
       textColour_(record.textColour) {
   if (skin_) {
@@ -45,7 +47,7 @@ ButtonEx::~ButtonEx() {
 
 bool ButtonEx::WriteProperty(int32_t property, const RtValue& value) {
   if (property != kSkinKitPropertyText || value.type != kRtTypeText) return false;
-  caption_ = WideFromGbk(value.text);
+  caption_ = gbk::ToWide(value.text);
   if (hwnd_ != nullptr) InvalidateRect(hwnd_, nullptr, FALSE);
   return true;
 }
@@ -70,15 +72,12 @@ void ButtonEx::PaintPlain(HDC dc, const RECT& rc, ButtonLook look) {
   const COLORREF fill = look == ButtonLook::kPressed ? RGB(204, 228, 247)
                         : look == ButtonLook::kHover ? RGB(229, 241, 251)
                                                      : RGB(240, 240, 240);
-  HBRUSH brush = CreateSolidBrush(fill);
-  HPEN pen = CreatePen(PS_SOLID, 1, look == ButtonLook::kNormal ? RGB(173, 173, 173) : RGB(0, 120, 215));
-  HGDIOBJ oldBrush = SelectObject(dc, brush);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
+  gdi::ScopedGdiObject<HBRUSH> brush(CreateSolidBrush(fill));
+  gdi::ScopedGdiObject<HPEN> pen(
+      CreatePen(PS_SOLID, 1, look == ButtonLook::kNormal ? RGB(173, 173, 173) : RGB(0, 120, 215)));
+  gdi::ScopedSelectObject selectBrush(dc, brush.get());
+  gdi::ScopedSelectObject selectPen(dc, pen.get());
   RoundRect(dc, rc.left, rc.top, rc.right, rc.bottom, 6, 6);
-  SelectObject(dc, oldPen);
-  SelectObject(dc, oldBrush);
-  DeleteObject(pen);
-  DeleteObject(brush);
 }
 
 void ButtonEx::Paint(HDC dc, const RECT& rc) {

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "platform/common/gbk.h"
 #include "platform/skinkit/child_window.h"
 #include "platform/skinkit/host.h"
 
@@ -33,7 +34,7 @@ LabelEx* LabelEx::Create(HWND window, const RtEventSource& source, const RtContr
 LabelEx::LabelEx(const RtEventSource& source, const SkinKitLabelExRecord& record)
     : Component(kRtTypeLabelEx, source), record_(record) {
   text_ = record.text ? record.text : "";
-  wide_ = WideFromGbk(text_);
+  wide_ = gbk::ToWide(text_.c_str());
   record_.text = nullptr;  // the definition's pointer is not ours to keep
   font_ = std::make_unique<Font>(record.font);
 }
@@ -48,7 +49,7 @@ LabelEx::~LabelEx() {
 bool LabelEx::WriteProperty(int32_t property, const RtValue& value) {
   if (property != kSkinKitPropertyText || value.type != kRtTypeText) return false;
   text_ = value.text ? value.text : "";
-  wide_ = WideFromGbk(text_);
+  wide_ = gbk::ToWide(text_.c_str());
   if (hwnd_ != nullptr) {
     InvalidateRect(hwnd_, nullptr, FALSE);
     UpdateWindow(hwnd_);

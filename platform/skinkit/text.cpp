@@ -1,25 +1,13 @@
 #include "platform/skinkit/text.h"
 
-#include <cstring>
-
+#include "platform/common/gbk.h"
+#include "platform/common/gdi_raii.h"
 #include "platform/skinkit/text_layout.h"
 
 namespace skinkit {
 
-std::wstring WideFromGbk(const char* text) {
-  if (text == nullptr || *text == '\0') return {};
-  const int length = static_cast<int>(std::strlen(text));
-  int n = MultiByteToWideChar(936, 0, text, length, nullptr, 0);
-  if (n <= 0) return {};
-  std::wstring wide(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(936, 0, text, length, wide.data(), n);
-  return wide;
-}
-
-std::wstring WideFromGbk(const std::string& text) { return WideFromGbk(text.c_str()); }
-
 Font::Font(const SkinKitFont& font) {
-  std::wstring face = WideFromGbk(font.face);
+  std::wstring face = gbk::ToWide(font.face);
   if (!face.empty() && font.pixelSize > 0) {
     handle_ = CreateFontW(-font.pixelSize, 0, 0, 0, (font.style & kSkinKitFontBold) ? FW_BOLD : FW_NORMAL,
                           (font.style & kSkinKitFontItalic) != 0, (font.style & kSkinKitFontUnderline) != 0,
@@ -37,7 +25,7 @@ Font::~Font() {
 void DrawAlignedText(HDC dc, const std::wstring& text, const RECT& box, HFONT font, COLORREF colour,
                      SkinKitAlign horizontal, SkinKitAlign vertical, bool wordWrap) {
   if (text.empty()) return;
-  HGDIOBJ oldFont = SelectObject(dc, font);
+  gdi::ScopedSelectObject selectFont(dc, font);
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   const COLORREF oldColour = SetTextColor(dc, colour);
   const UINT flags = TextFlags(horizontal, wordWrap);
@@ -51,7 +39,6 @@ void DrawAlignedText(HDC dc, const std::wstring& text, const RECT& box, HFONT fo
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &place, flags);
   SetTextColor(dc, oldColour);
   SetBkMode(dc, oldMode);
-  SelectObject(dc, oldFont);
 }
 
 }  // namespace skinkit

@@ -1,4 +1,4 @@
-// GBK texts and fonts for drawing with GDI.
+// Fonts and aligned text for drawing with GDI.
 #pragma once
 
 #include <string>
@@ -7,10 +7,6 @@
 #include "platform/skinkit/skinkit.h"
 
 namespace skinkit {
-
-// GBK (code page 936) to UTF-16; null is empty.
-std::wstring WideFromGbk(const char* text);
-std::wstring WideFromGbk(const std::string& text);
 
 // A font from a record's font; owns the handle unless it fell back to the stock GUI font.
 class Font {

@@ -1,56 +1,46 @@
 #include "platform/duikit/engine/picture_decoder.h"
 
+#include <shlwapi.h>
+#include <wrl/client.h>
+
+#include <climits>
 #include <cstring>
 #include <memory>
 
-#include <windows.h>
 #include "platform/duikit/engine/gdiplus_include.h"
 
 namespace dui {
 
 namespace {
 
-// Pictures beyond this many pixels per frame are refused rather than exhausting memory.
-constexpr int64_t kMaxPixels = 64LL * 1024 * 1024;
+// Pictures beyond these sizes are refused rather than exhausting memory.
+constexpr UINT kMaxSide = 8192;
+constexpr uint64_t kMaxPixels = 16u << 20;
 
-class ScopedStream {
- public:
-  ScopedStream(const uint8_t* data, size_t size) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!memory) return;
-    void* p = GlobalLock(memory);
-    if (!p) {
-      GlobalFree(memory);
-      return;
-    }
-    std::memcpy(p, data, size);
-    GlobalUnlock(memory);
-    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream_))) {
-      GlobalFree(memory);
-      stream_ = nullptr;
-    }
-  }
-  ~ScopedStream() {
-    if (stream_) stream_->Release();
-  }
-  ScopedStream(const ScopedStream&) = delete;
-  ScopedStream& operator=(const ScopedStream&) = delete;
-  IStream* get() const { return stream_; }
+// Raster formats only: GDI+ would otherwise also play metafiles and other exotic containers.
+bool KnownSignature(const uint8_t* b, size_t n) {
+  static const uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (n >= 8 && std::memcmp(b, png, 8) == 0) return true;
+  if (n >= 3 && b[0] == 0xff && b[1] == 0xd8 && b[2] == 0xff) return true;
+  if (n >= 6 && (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0)) return true;
+  return n >= 2 && b[0] == 'B' && b[1] == 'M';
+}
 
- private:
-  IStream* stream_ = nullptr;
-};
-
-bool CopyFrame(Gdiplus::Bitmap& bitmap, int width, int height, std::vector<uint32_t>* out) {
-  Gdiplus::Rect rect(0, 0, width, height);
+bool CopyFrame(Gdiplus::Bitmap& bitmap, UINT width, UINT height, std::vector<uint32_t>* out) {
+  // Allocated before locking so that a failed allocation leaves nothing locked.
+  out->resize(size_t(width) * height);
+  Gdiplus::Rect rect(0, 0, INT(width), INT(height));
   Gdiplus::BitmapData data{};
   if (bitmap.LockBits(&rect, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok) return false;
-  out->resize(size_t(width) * height);
-  for (int y = 0; y < height; ++y)
-    std::memcpy(out->data() + size_t(y) * width, static_cast<const uint8_t*>(data.Scan0) + ptrdiff_t(y) * data.Stride,
-                size_t(width) * 4);
+  const bool ok = data.Scan0 && data.Width == width && data.Height == height &&
+                  (data.Stride >= INT(width * 4) || -data.Stride >= INT(width * 4));
+  if (ok) {
+    const uint8_t* row = static_cast<const uint8_t*>(data.Scan0);
+    for (UINT y = 0; y < height; ++y, row += data.Stride)
+      std::memcpy(out->data() + size_t(y) * width, row, size_t(width) * 4);
+  }
   bitmap.UnlockBits(&data);
-  return true;
+  return ok;
 }
 
 std::vector<int32_t> FrameDelays(Gdiplus::Bitmap& bitmap) {
@@ -69,13 +59,16 @@ std::vector<int32_t> FrameDelays(Gdiplus::Bitmap& bitmap) {
 
 bool DecodePicture(const uint8_t* data, size_t size, DecodedPicture* out) {
   *out = DecodedPicture{};
-  if (!data || size == 0) return false;
-  ScopedStream stream(data, size);
-  if (!stream.get()) return false;
-  Gdiplus::Bitmap bitmap(stream.get());
+  if (!data || size == 0 || size > UINT_MAX || !KnownSignature(data, size)) return false;
+  // The stream outlives the bitmap: GDI+ may read from it until the image is gone.
+  Microsoft::WRL::ComPtr<IStream> stream;
+  stream.Attach(SHCreateMemStream(data, UINT(size)));
+  if (!stream) return false;
+  Gdiplus::Bitmap bitmap(stream.Get());
   if (bitmap.GetLastStatus() != Gdiplus::Ok) return false;
-  int width = int(bitmap.GetWidth()), height = int(bitmap.GetHeight());
-  if (width <= 0 || height <= 0 || int64_t(width) * height > kMaxPixels) return false;
+  const UINT width = bitmap.GetWidth(), height = bitmap.GetHeight();
+  if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || uint64_t(width) * height > kMaxPixels)
+    return false;
   GUID timeDimension = Gdiplus::FrameDimensionTime;
   UINT frames = bitmap.GetFrameCount(&timeDimension);
   if (frames == 0) frames = 1;
@@ -86,8 +79,8 @@ bool DecodePicture(const uint8_t* data, size_t size, DecodedPicture* out) {
     out->frames.push_back(std::move(pixels));
   }
   if (out->frames.empty()) return false;
-  out->width = width;
-  out->height = height;
+  out->width = int(width);
+  out->height = int(height);
   if (out->frames.size() > 1) out->delays = FrameDelays(bitmap);
   return true;
 }

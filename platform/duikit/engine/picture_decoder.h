@@ -1,5 +1,6 @@
-// Pictures decoded by GDI+ from bytes in memory (through an IStream): every frame along the time
-// dimension as premultiplied BGRA, and the frame delays the picture carries.
+// Pictures decoded by GDI+ (which the process has started) from bytes in memory: every frame along
+// the time dimension as premultiplied BGRA, and the frame delays the picture carries. The one
+// decoder of the engine: image boxes, window backgrounds and theme images.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +16,8 @@ struct DecodedPicture {
   std::vector<int32_t> delays;  // hundredths of a second, as stored
 };
 
-// False for no bytes or bytes that do not decode.
+// PNG, JPEG, GIF or BMP bytes; false for no bytes, other formats, bytes that do not decode and
+// implausibly large pictures.
 bool DecodePicture(const uint8_t* data, size_t size, DecodedPicture* out);
 
 }  // namespace dui

@@ -40,9 +40,9 @@ void PixelSurface::Clear() {
 bool PixelSurface::PresentLayered(HWND hwnd) const {
   if (!pixels_) return false;
   GdiFlush();
-  ScopedGetDC screen(nullptr);
-  ScopedMemoryDC memory(screen);
-  ScopedSelectObject select(memory, bitmap_.get());
+  gdi::ScopedGetDC screen(nullptr);
+  gdi::ScopedMemoryDC memory(screen);
+  gdi::ScopedSelectObject select(memory, bitmap_.get());
   SIZE size{width_, height_};
   POINT origin{0, 0};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
@@ -52,8 +52,8 @@ bool PixelSurface::PresentLayered(HWND hwnd) const {
 void PixelSurface::CopyTo(HDC dc) const {
   if (!pixels_) return;
   GdiFlush();
-  ScopedMemoryDC memory(dc);
-  ScopedSelectObject select(memory, bitmap_.get());
+  gdi::ScopedMemoryDC memory(dc);
+  gdi::ScopedSelectObject select(memory, bitmap_.get());
   BitBlt(dc, 0, 0, width_, height_, memory, 0, 0, SRCCOPY);
 }
 

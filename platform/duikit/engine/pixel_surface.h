@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <windows.h>
 
-#include "platform/duikit/engine/gdi_raii.h"
+#include "platform/common/gdi_raii.h"
 
 namespace dui {
 
@@ -32,7 +32,7 @@ class PixelSurface {
  private:
   int width_ = 0, height_ = 0;
   uint32_t* pixels_ = nullptr;  // owned by bitmap_
-  ScopedGdiObject<HBITMAP> bitmap_;
+  gdi::ScopedGdiObject<HBITMAP> bitmap_;
 };
 
 }  // namespace dui

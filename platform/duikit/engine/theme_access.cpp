@@ -4,35 +4,17 @@ namespace dui {
 
 std::unique_ptr<Theme> LoadTheme(const uint8_t* data, size_t size, const wchar_t* password) {
   if (!data || size == 0) return nullptr;
-#ifdef DUI_HAVE_THEME
   return Theme::Load(data, size, password ? password : L"");
-#else
-  return nullptr;
-#endif
 }
 
-const ThemePart* FindPart(const Theme* theme, const char* name) {
-#ifdef DUI_HAVE_THEME
-  return theme ? theme->Part(name) : nullptr;
-#else
-  (void)theme;
-  (void)name;
-  return nullptr;
-#endif
-}
+const ThemePart* FindPart(const Theme* theme, const char* name) { return theme ? theme->Part(name) : nullptr; }
 
 const ThemeImage* FindImage(const ThemePart* part, const char* state) {
-#ifdef DUI_HAVE_THEME
   const ThemeImage* image = part ? part->Image(state) : nullptr;
   if (image &&
       (image->width <= 0 || image->height <= 0 || image->pixels.size() < size_t(image->width) * size_t(image->height)))
     return nullptr;
   return image;
-#else
-  (void)part;
-  (void)state;
-  return nullptr;
-#endif
 }
 
 }  // namespace dui

@@ -2,25 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
-
-#include <zlib.h>
 
 namespace kit_test {
 
 namespace {
-
-void Be32(std::vector<uint8_t>* out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out->push_back(uint8_t(v >> shift));
-}
-
-void Chunk(std::vector<uint8_t>* out, const char* type, const std::vector<uint8_t>& data) {
-  Be32(out, uint32_t(data.size()));
-  std::vector<uint8_t> body(type, type + 4);
-  body.insert(body.end(), data.begin(), data.end());
-  out->insert(out->end(), body.begin(), body.end());
-  Be32(out, uint32_t(crc32(0, body.data(), uInt(body.size()))));
-}
 
 void Le16(std::vector<uint8_t>* out, int v) {
   out->push_back(uint8_t(v));
@@ -57,30 +42,6 @@ std::vector<uint8_t> LzwLiterals(const std::vector<uint8_t>& indices) {
 }
 
 }  // namespace
-
-std::vector<uint8_t> MakePng(int width, int height, const std::vector<uint32_t>& argb) {
-  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<uint8_t> header;
-  Be32(&header, uint32_t(width));
-  Be32(&header, uint32_t(height));
-  header.insert(header.end(), {8, 6, 0, 0, 0});
-  Chunk(&out, "IHDR", header);
-  std::vector<uint8_t> raw;
-  for (int y = 0; y < height; ++y) {
-    raw.push_back(0);
-    for (int x = 0; x < width; ++x) {
-      uint32_t p = argb[size_t(y) * width + x];
-      raw.insert(raw.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)});
-    }
-  }
-  uLongf size = compressBound(uLong(raw.size()));
-  std::vector<uint8_t> packed(size);
-  compress2(packed.data(), &size, raw.data(), uLong(raw.size()), 6);
-  packed.resize(size);
-  Chunk(&out, "IDAT", packed);
-  Chunk(&out, "IEND", {});
-  return out;
-}
 
 std::vector<uint8_t> MakeGif(int width, int height, const std::vector<uint32_t>& paletteRgb,
                              const std::vector<GifFrame>& frames, bool transparent255) {

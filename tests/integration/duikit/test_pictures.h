@@ -1,13 +1,12 @@
-// Pictures made in memory for the tests: PNG (RGBA) and animated GIF, as byte sets.
+// Pictures made in memory for the tests: animated GIF (PNG: tests/support/png_file.h), as byte sets.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-namespace kit_test {
+#include "tests/support/png_file.h"
 
-// Non-premultiplied ARGB pixels, top-down.
-std::vector<uint8_t> MakePng(int width, int height, const std::vector<uint32_t>& argb);
+namespace kit_test {
 
 struct GifFrame {
   std::vector<uint8_t> indices;  // width * height palette indices

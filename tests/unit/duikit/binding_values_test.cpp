@@ -9,6 +9,7 @@
 
 #include "platform/duikit/duikit.h"
 #include "platform/duikit/kit_objects.h"
+#include "platform/common/gbk.h"
 #include "platform/duikit/text_bridge.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST(TextBridge, ReadsGbkTextsByReference) {
   RtText empty = nullptr;
   EXPECT_EQ(duikit::TextAt(reinterpret_cast<intptr_t>(&empty)), L"");
   EXPECT_EQ(duikit::TextAt(intptr_t(0)), L"");
-  EXPECT_EQ(duikit::ToGbk(L"确认"), std::string("确认"));
+  EXPECT_EQ(gbk::FromWide(L"确认"), std::string("确认"));
 }
 
 TEST(TextBridge, ReadsByteSetsByReference) {

@@ -12,24 +12,12 @@
 namespace theme_test {
 namespace {
 
-void Be32(Bytes* b, uint32_t v) {
-  for (int i = 3; i >= 0; --i) b->push_back(uint8_t(v >> (8 * i)));
-}
-
 Bytes Compress(const Bytes& in) {
   uLongf size = compressBound(uLong(in.size()));
   Bytes out(size);
   if (compress2(out.data(), &size, in.data(), uLong(in.size()), 9) != Z_OK) throw std::runtime_error("zlib");
   out.resize(size);
   return out;
-}
-
-void Chunk(Bytes* png, const char* type, const Bytes& data) {
-  Be32(png, uint32_t(data.size()));
-  size_t start = png->size();
-  png->insert(png->end(), type, type + 4);
-  png->insert(png->end(), data.begin(), data.end());
-  Be32(png, uint32_t(crc32(0, png->data() + start, uInt(png->size() - start))));
 }
 
 Bytes Resource(int id) {
@@ -70,26 +58,6 @@ Bytes PackXml(const std::string& xml, const Bytes& images) {
   RawPackage raw;
   raw.inflated = Inflated(xml, images);
   return Pack(raw);
-}
-
-Bytes MakePng(int width, int height, const std::vector<uint32_t>& argb) {
-  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  Bytes header;
-  Be32(&header, uint32_t(width));
-  Be32(&header, uint32_t(height));
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, no interlace
-  Chunk(&png, "IHDR", header);
-  Bytes raw;
-  for (int y = 0; y < height; ++y) {
-    raw.push_back(0);  // filter: none
-    for (int x = 0; x < width; ++x) {
-      uint32_t p = argb[size_t(y) * width + x];
-      raw.insert(raw.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)});
-    }
-  }
-  Chunk(&png, "IDAT", Compress(raw));
-  Chunk(&png, "IEND", {});
-  return png;
 }
 
 Bytes SolidPng(int width, int height, uint32_t argb) {

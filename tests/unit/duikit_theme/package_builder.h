@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/png_file.h"
+
 namespace theme_test {
 
 using Bytes = std::vector<uint8_t>;
@@ -25,8 +27,7 @@ Bytes Pack(const RawPackage& raw);
 Bytes Inflated(const std::string& xml, const Bytes& images);
 Bytes PackXml(const std::string& xml, const Bytes& images);
 
-// An 8-bit RGBA PNG of straight-alpha pixels given as 0xAARRGGBB, row by row.
-Bytes MakePng(int width, int height, const std::vector<uint32_t>& argb);
+// An 8-bit RGBA PNG of one straight-alpha colour given as 0xAARRGGBB (any picture: MakePng).
 Bytes SolidPng(int width, int height, uint32_t argb);
 // A 24-bit bottom-up BMP of opaque pixels given as 0x00RRGGBB, top row first.
 Bytes MakeBmp(int width, int height, const std::vector<uint32_t>& rgb);

@@ -108,7 +108,7 @@ TEST(ThemeXml, ImagesMayShareBytesAndCarryMoreAttributes) {
 
 TEST(ThemeXml, PixelsArePremultipliedBgraTopDown) {
   // Straight alpha in the PNG: opaque red, half-transparent white, transparent green, opaque blue.
-  Bytes png = theme_test::MakePng(2, 2, {0xffff0000, 0x80ffffff, 0x0000ff00, 0xff0000ff});
+  Bytes png = MakePng(2, 2, {0xffff0000, 0x80ffffff, 0x0000ff00, 0xff0000ff});
   auto theme = LoadXml(
       std::string(kDecl) + "<DuiThemesPack><P>" + ImageAt("normal", 0, png.size()) + "</P></DuiThemesPack>", png);
   ASSERT_NE(theme, nullptr);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/runtime/byte_sets.h"
+#include "platform/runtime/runtime.h"
 
 namespace {
 alignas(4) const uint8_t kFiveBytes[] = {1, 0, 0, 0, 5, 0, 0, 0, 'G', 'I', 'F', '8', '9'};
@@ -18,29 +18,29 @@ TEST(ByteSets, HeaderGivesLengthAndBytes) {
 }
 
 TEST(ByteSets, CopiesAreNewBlocksWithTheSameHeaderAndBytes) {
-  RtByteSet copy = CopyByteSet(kFiveBytes);
+  RtByteSet copy = RtCopyByteSet(kFiveBytes);
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, kFiveBytes);
   EXPECT_EQ(std::memcmp(copy, kFiveBytes, sizeof kFiveBytes), 0);
   RtFree(copy);
 
-  RtByteSet empty = CopyByteSet(kEmptySet);
+  RtByteSet empty = RtCopyByteSet(kEmptySet);
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(std::memcmp(empty, kEmptySet, sizeof kEmptySet), 0);
   RtFree(empty);
 
-  EXPECT_EQ(CopyByteSet(nullptr), nullptr);
+  EXPECT_EQ(RtCopyByteSet(nullptr), nullptr);
 }
 
 TEST(ByteSets, TextCopiesKeepTheTerminatingZero) {
   const char* original = "同意不就可以啦 亲爱的 么么哒";
-  RtText copy = CopyText(original);
+  RtText copy = RtCopyText(original);
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, original);
   EXPECT_STREQ(copy, original);
   EXPECT_EQ(std::strlen(copy), 28u);  // GBK
   RtFree(copy);
-  EXPECT_EQ(CopyText(nullptr), nullptr);
+  EXPECT_EQ(RtCopyText(nullptr), nullptr);
 }
 
 struct CompareCase {

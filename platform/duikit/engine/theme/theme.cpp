@@ -15,7 +15,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/duikit/engine/theme/image_decode.h"
+#include "platform/duikit/engine/picture_decoder.h"
 #include "platform/duikit/engine/theme/package_reader.h"
 #include "platform/duikit/engine/theme/theme_xml.h"
 
@@ -45,9 +45,9 @@ std::unique_ptr<Theme> Build(const uint8_t* data, size_t size) {
     part.attributes = std::move(source.attributes);
     for (const theme_detail::ImageRef& ref : source.images) {
       if (ref.offset > imagesSize || ref.length > imagesSize - ref.offset) return nullptr;
-      ThemeImage image;
-      if (!theme_detail::DecodeImage(images + ref.offset, ref.length, &image)) return nullptr;
-      part.images.emplace(ref.state, std::move(image));
+      DecodedPicture picture;
+      if (!DecodePicture(images + ref.offset, ref.length, &picture)) return nullptr;
+      part.images.emplace(ref.state, ThemeImage{picture.width, picture.height, std::move(picture.frames[0])});
     }
     theme->parts.push_back(std::move(part));
   }

@@ -4,6 +4,7 @@
 
 #include <objidl.h>
 #include <shlwapi.h>
+#include <wrl/client.h>
 #include <xmllite.h>
 
 #include <climits>
@@ -17,14 +18,6 @@ namespace {
 using CreateXmlReaderFn = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
 constexpr IID kIidXmlReader = {0x7279fc81, 0x709d, 0x4095, {0xb6, 0x3d, 0x69, 0xfe, 0x4b, 0x0d, 0x90, 0x30}};
 constexpr UINT kMaxDepth = 32;
-
-template <class T>
-struct ComPtr {
-  T* p = nullptr;
-  ~ComPtr() {
-    if (p) p->Release();
-  }
-};
 
 struct Library {
   HMODULE module = LoadLibraryW(L"xmllite.dll");
@@ -148,15 +141,15 @@ bool ParseThemeXml(const uint8_t* xml, size_t size, ThemeDocument* out) {
   auto create = reinterpret_cast<CreateXmlReaderFn>(GetProcAddress(library.module, "CreateXmlReader"));
   if (!create) return false;
   // Declared after the library so that they are released before it is unloaded.
-  ComPtr<IStream> stream;
-  ComPtr<IXmlReader> reader;
-  stream.p = SHCreateMemStream(reinterpret_cast<const BYTE*>(text.data()), UINT(bytes));
-  if (!stream.p) return false;
-  if (FAILED(create(kIidXmlReader, reinterpret_cast<void**>(&reader.p), nullptr)) || !reader.p) return false;
-  reader.p->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit);
-  reader.p->SetProperty(XmlReaderProperty_MaxElementDepth, kMaxDepth);
-  if (FAILED(reader.p->SetInput(stream.p))) return false;
-  return Walk(reader.p, out);
+  Microsoft::WRL::ComPtr<IStream> stream;
+  Microsoft::WRL::ComPtr<IXmlReader> reader;
+  stream.Attach(SHCreateMemStream(reinterpret_cast<const BYTE*>(text.data()), UINT(bytes)));
+  if (!stream) return false;
+  if (FAILED(create(kIidXmlReader, reinterpret_cast<void**>(reader.GetAddressOf()), nullptr)) || !reader) return false;
+  reader->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit);
+  reader->SetProperty(XmlReaderProperty_MaxElementDepth, kMaxDepth);
+  if (FAILED(reader->SetInput(stream.Get()))) return false;
+  return Walk(reader.Get(), out);
 }
 
 }  // namespace dui::theme_detail

@@ -1,10 +1,9 @@
 #include "platform/duikit/engine/theme/xml_utf16.h"
 
-#include <windows.h>
-
-#include <climits>
 #include <cstring>
 #include <cwctype>
+
+#include "platform/common/gbk.h"
 
 namespace dui::theme_detail {
 namespace {
@@ -46,12 +45,9 @@ bool AdjustDeclaration(std::wstring* text) {
 }  // namespace
 
 bool ToUtf16Document(const uint8_t* xml, size_t size, std::wstring* out) {
-  if (size == 0 || size > INT_MAX || std::memchr(xml, 0, size)) return false;
-  const char* bytes = reinterpret_cast<const char*>(xml);
-  int n = MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, bytes, int(size), nullptr, 0);
-  if (n <= 0) return false;
-  std::wstring text(size_t(n), L'\0');
-  if (MultiByteToWideChar(936, MB_ERR_INVALID_CHARS, bytes, int(size), &text[0], n) != n) return false;
+  if (size == 0 || std::memchr(xml, 0, size)) return false;
+  std::wstring text;
+  if (!gbk::ToWide(reinterpret_cast<const char*>(xml), size, true, &text)) return false;
   if (!AdjustDeclaration(&text)) return false;
   out->assign(1, wchar_t(0xFEFF));
   out->append(text);

@@ -1,9 +1,10 @@
-// Small owners for GDI handles: each releases what it holds exactly once and cannot be copied.
+// Small owners for GDI handles, shared by both kits: each releases what it holds exactly once and
+// cannot be copied.
 #pragma once
 
 #include <windows.h>
 
-namespace dui {
+namespace gdi {
 
 class ScopedGetDC {
  public:
@@ -65,4 +66,4 @@ class ScopedGdiObject {
   T object_;
 };
 
-}  // namespace dui
+}  // namespace gdi
