@@ -198,7 +198,8 @@ struct DuiFontInfo {
   X(62, InspectEffectLog, int32_t,                                                                               \
     (HWND window, DuiEffectLogInfo * info, DuiEffectFrameRecord * frames, int32_t capacity))                     \
   X(63, InspectElement, int32_t, (intptr_t element, DuiElementInfo * info))                                      \
-  X(64, InspectDefaultFont, int32_t, (DuiFontInfo * info))
+  X(64, InspectDefaultFont, int32_t, (DuiFontInfo * info))                                                       \
+  X(65, InspectRecordEffects, void, ())
 
 // Pointer types DuiEngine<Name>Fn and ordinals kDuiEngine<Name>. Event user data is "given" when
 // non-zero: the callback then receives the address of the stored value first.

@@ -182,38 +182,4 @@ int32_t DuiE_ShowMessageBox(const DuiMessageBoxParams* params, DuiMessageBoxText
   return RunMessageBox(*params, used);
 }
 
-int32_t DuiE_InspectWindow(HWND window, DuiWindowInfo* info) {
-  Host* h = HostOf(window);
-  if (!h || !Valid(info)) return 0;
-  h->Describe(info);
-  return 1;
-}
-
-int32_t DuiE_InspectPixels(HWND window, uint32_t* pixels, int32_t width, int32_t height) {
-  Host* h = HostOf(window);
-  return h ? h->CopyPixels(pixels, width, height) : 0;
-}
-
-int32_t DuiE_InspectEffectLog(HWND window, DuiEffectLogInfo* info, DuiEffectFrameRecord* frames, int32_t capacity) {
-  Host* h = HostOf(window);
-  if (!h || (info && !Valid(info))) return 0;
-  return h->CopyEffectLog(info, frames, capacity);
-}
-
-int32_t DuiE_InspectElement(intptr_t element, DuiElementInfo* info) {
-  Element* e = FindElement(element);
-  if (!e || !Valid(info)) return 0;
-  e->Describe(info);
-  return 1;
-}
-
-int32_t DuiE_InspectDefaultFont(DuiFontInfo* info) {
-  if (!Valid(info)) return 0;
-  CopyWide(Engine().defaultFont.face, info->face, 64);
-  info->fontSize = Engine().defaultFont.size;
-  info->fontStyle = Engine().defaultFont.style;
-  info->textHint = Engine().textHint;
-  return 1;
-}
-
 }  // extern "C"

@@ -7,7 +7,6 @@
 #include "platform/duikit/engine/element.h"
 #include "platform/duikit/engine/engine_state.h"
 #include "platform/duikit/engine/logic/geometry.h"
-#include "platform/duikit/engine/opening_runner.h"
 #include "platform/duikit/engine/picture_decoder.h"
 
 namespace dui {
@@ -56,27 +55,28 @@ Host* Host::Bind(HWND hwnd, const DuiBindParams& p) {
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 
   const ThemePart* window = h->Part("Window");
-  h->background_ =
+  FrameLook& look = h->frame_;
+  look.background =
       p.backgroundColourGiven ? p.backgroundColour : (window ? window->Colour("background", 0xFFFFFFFF) : 0xFFFFFFFF);
   DecodedPicture picture;
   if (p.background && p.backgroundSize && DecodePicture(p.background, p.backgroundSize, &picture) &&
       !picture.frames.empty()) {
-    h->backgroundImage_ = std::move(picture.frames[0]);
-    h->backgroundWidth_ = picture.width;
-    h->backgroundHeight_ = picture.height;
+    look.image = std::move(picture.frames[0]);
+    look.imageWidth = picture.width;
+    look.imageHeight = picture.height;
   }
-  h->fillType_ = p.fillType;
-  h->backgroundGrid_ = p.nineGrid;
+  look.fillType = p.fillType;
+  look.grid = p.nineGrid;
   h->alpha_ = p.alpha;
   h->alphaGiven_ = p.alphaGiven != 0;
   const ThemePart* frame = h->Part("Frame");
-  h->cornerRadius_ = p.cornerRadius == -1 ? (frame ? frame->Int("radius", 0) : 0) : std::max(0, p.cornerRadius);
-  for (int i = 0; i < p.borderColourCount && p.borderColours; ++i) h->borderColours_.push_back(p.borderColours[i]);
-  if (h->borderColours_.empty() && frame && frame->Int("width", 0) > 0) {
+  look.cornerRadius = p.cornerRadius == -1 ? (frame ? frame->Int("radius", 0) : 0) : std::max(0, p.cornerRadius);
+  for (int i = 0; i < p.borderColourCount && p.borderColours; ++i) look.borderColours.push_back(p.borderColours[i]);
+  if (look.borderColours.empty() && frame && frame->Int("width", 0) > 0) {
     uint32_t colour = frame->Colour("border", 0);
-    if (colour >> 24) h->borderColours_.push_back(colour);
+    if (colour >> 24) look.borderColours.push_back(colour);
   }
-  h->borderInset_ = h->borderColours_.empty() ? 0 : 1;
+  h->borderInset_ = look.borderColours.empty() ? 0 : 1;
   h->moveByBackground_ = p.moveByBackground != 0;
   h->aeroKept_ = AeroKept(p.aero != 0, Engine().host.windowsMajor, Engine().host.windowsMinor, h->alphaGiven_);
 
@@ -214,7 +214,7 @@ LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       return OnClose(wParam, lParam);
     case WM_NCDESTROY: {
-      AbortOpening();
+      effects_.AbortOpening();
       for (auto& e : elements_) {
         KillTimer(hwnd_, UINT_PTR(e->id()));
         e->Retire();
@@ -226,7 +226,7 @@ LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     default:
       if (message == Engine().effectMessage && message != 0) {
-        OnEffectStep(reinterpret_cast<OpeningRun*>(lParam), wParam);
+        effects_.OnStep(reinterpret_cast<OpeningRun*>(lParam), wParam);
         return 0;
       }
       break;
@@ -267,36 +267,19 @@ void Host::Describe(DuiWindowInfo* info) const {
   info->layered = (GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
   info->alpha = alpha_;
   info->borderInset = borderInset_;
-  info->cornerRadius = cornerRadius_;
+  info->cornerRadius = frame_.cornerRadius;
   info->moveByBackground = moveByBackground_;
   info->aeroKept = aeroKept_;
   info->captionHeight = captionHeight_;
   info->captionButtonCount = int32_t(captionButtons_.size());
   info->elementCount = int32_t(elements_.size());
   info->hasOwnTheme = ownTheme_ != nullptr;
-  info->effectRunning = effectDepth_ > 0;
-  info->background = background_;
+  info->effectRunning = effects_.running();
+  info->background = frame_.background;
   for (size_t i = 0; i < captionButtons_.size() && i < 3; ++i) {
     info->captionButtonRects[i] = captionButtons_[i]->rect;
     info->captionButtonKinds[i] = static_cast<CaptionButton*>(captionButtons_[i])->captionKind();
   }
-}
-
-int Host::CopyPixels(uint32_t* out, int width, int height) const {
-  if (!out || width != buffer_.width() || height != buffer_.height() || !buffer_.pixels()) return 0;
-  std::copy(buffer_.pixels(), buffer_.pixels() + size_t(width) * height, out);
-  return 1;
-}
-
-int Host::CopyEffectLog(DuiEffectLogInfo* info, DuiEffectFrameRecord* frames, int capacity) const {
-  if (info) {
-    uint32_t size = info->size;
-    *info = log_;
-    info->size = size;
-  }
-  int n = std::min<int>(capacity, int(logFrames_.size()));
-  for (int i = 0; i < n && frames; ++i) frames[i] = logFrames_[i];
-  return int(logFrames_.size());
 }
 
 }  // namespace dui

@@ -1,6 +1,6 @@
-// A kit window: a native window whose procedure the engine has replaced. It owns the elements
-// laid over the window, draws them with the caption strip into one back buffer and presents it,
-// routes the mouse, keeps the close convention and plays the window effects.
+// A kit window: a native window whose procedure the engine has replaced. It dispatches the
+// window's messages, owns the elements laid over the window and routes the mouse to them, and
+// keeps the close convention; its frame, caption strip and effects have parts of their own.
 //
 // Handler convention: the replaced procedure sees every message the kit does not consume. A host
 // is never deleted inside one of its own handlers: WM_NCDESTROY only marks it, and the last
@@ -17,8 +17,10 @@
 #include "platform/duikit/engine/gdiplus_include.h"
 
 #include "platform/duikit/engine/callbacks.h"
+#include "platform/duikit/engine/caption_strip.h"
+#include "platform/duikit/engine/effect_player.h"
 #include "platform/duikit/engine/engine_api.h"
-#include "platform/duikit/engine/logic/effect_frames.h"
+#include "platform/duikit/engine/frame_painter.h"
 #include "platform/duikit/engine/logic/mouse_router.h"
 #include "platform/duikit/engine/pixel_surface.h"
 #include "platform/duikit/engine/theme_access.h"
@@ -26,8 +28,6 @@
 namespace dui {
 
 class Element;
-class Canvas;
-struct OpeningRun;
 
 class Host {
  public:
@@ -60,6 +60,9 @@ class Host {
   void Invalidate();
   void Render();
   void Present();
+  void MakeLayered();
+  const PixelSurface& buffer() const { return buffer_; }
+  const EffectPlayer& effects() const { return effects_; }
 
   int SetBorderInset(int flag, bool given);
   int SetAlpha(int alpha, bool given);
@@ -71,8 +74,6 @@ class Host {
   bool showIcon = true;
 
   void Describe(DuiWindowInfo* info) const;
-  int CopyPixels(uint32_t* out, int width, int height) const;
-  int CopyEffectLog(DuiEffectLogInfo* info, DuiEffectFrameRecord* frames, int capacity) const;
 
   // Keeps the host alive across calls that may run nested message loops.
   class Use {
@@ -86,9 +87,6 @@ class Host {
     Host* host_;
   };
 
-  // Effect steps that the opening thread posts.
-  void OnEffectStep(OpeningRun* run, WPARAM step);
-
  private:
   explicit Host(HWND hwnd);
   ~Host();
@@ -98,12 +96,7 @@ class Host {
   LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
   void Detach();  // puts the old procedure back and forgets the handle
 
-  // Painting (host_paint.cpp).
-  void PaintBackground(Canvas& canvas);
-  void PaintCaption(Canvas& canvas);
-  void PaintBorder(Canvas& canvas);
   void EnsureBuffer();
-  void MakeLayered();
 
   // Mouse (host_mouse.cpp).
   LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
@@ -113,14 +106,7 @@ class Host {
   void Focus(int index);
   void LayoutCaptionButtons();
 
-  // Close and effects (host_effects.cpp).
   LRESULT OnClose(WPARAM wParam, LPARAM lParam);
-  void PlayHere(int type, bool opening, const EffectTiming& timing);
-  void StartLog(int type, bool opening, const EffectTiming& timing);
-  void DrawFrame(const EffectFrame& frame, int easing);
-  void PresentTransparent();
-  void AbortOpening();
-  bool WaitPumping(LARGE_INTEGER deadline);
 
   HWND hwnd_;
   WNDPROC oldProc_ = nullptr;
@@ -129,16 +115,12 @@ class Host {
 
   std::unique_ptr<Theme> ownTheme_;
   PixelSurface buffer_;
-  PixelSurface canvas_;  // effect frames
-  std::vector<uint32_t> backgroundImage_;
-  int backgroundWidth_ = 0, backgroundHeight_ = 0, fillType_ = 0;
-  RECT backgroundGrid_{};
-  uint32_t background_ = 0xFFFFFFFF;
+  FrameLook frame_;
+  CaptionStrip caption_;
+  EffectPlayer effects_{*this};
   int alpha_ = -1;
   bool alphaGiven_ = false;
   int borderInset_ = 0;
-  std::vector<uint32_t> borderColours_;
-  int cornerRadius_ = 0;
   bool moveByBackground_ = true;
   bool aeroKept_ = false;
   int captionHeight_ = 0;
@@ -154,23 +136,6 @@ class Host {
   EventBinding closeBinding_;
   DuiEffectParams closeEffect_{};
   bool closing_ = false;
-  int effectDepth_ = 0;
-  OpeningRun* opening_ = nullptr;  // not owned; the runner's registry owns it
-  std::vector<EffectFrame> openingFrames_;
-  int openingEasing_ = 1;
-  bool openingPeriod_ = false;  // the opening run raised the timer resolution
-  bool quitSeen_ = false;
-  int quitCode_ = 0;
-
-  // Caches of the caption strip.
-  HICON iconSource_ = nullptr;
-  std::vector<uint32_t> iconPixels_;
-  std::wstring titleFace_;
-  int titleSize_ = 0;
-  std::unique_ptr<Gdiplus::Font> titleFont_;
-
-  DuiEffectLogInfo log_{};
-  std::vector<DuiEffectFrameRecord> logFrames_;
 };
 
 }  // namespace dui

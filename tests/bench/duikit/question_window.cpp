@@ -54,6 +54,7 @@ uintptr_t StartEngine(DuiImportResolver resolver) {
   uintptr_t engine = DuiLoadMemoryModule(DuiByteSetData(&image), resolver, 0);
   RtByteSet theme = themeA.data(), empty = emptyBytes;
   DuiEngineInit(engine, DuiGiven(1), &theme, {}, &empty, face.Ref(), DuiGiven(15), {}, DuiGiven(5), {}, {}, {});
+  Entry<DuiEngineInspectRecordEffectsFn>(engine, kDuiEngineInspectRecordEffects)();
   kit_test::RegisterTestWindowClass();
   return engine;
 }

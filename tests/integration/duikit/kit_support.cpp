@@ -82,6 +82,7 @@ void StartKit() {
   RtByteSet empty = emptyBytes;
   static Text face("微软雅黑");
   DuiEngineInit(gBase, DuiGiven(1), &theme, {}, &empty, face.Ref(), DuiGiven(15), {}, DuiGiven(5), {}, {}, {});
+  Proc<DuiEngineInspectRecordEffectsFn>(kDuiEngineInspectRecordEffects)();
   RegisterTestWindowClass();
 }
 
