@@ -19,9 +19,9 @@ struct Selector {
   int32_t opening, closing;
 };
 const Selector kSelectors[] = {
-    {kSelectorIcon1, -12, -12},
-    {kSelectorIcon2, -13, -14},
-    {kSelectorIcon3, -1, -2},
+    {kSelectorIcon1, kEffectFade, kEffectFade},
+    {kSelectorIcon2, kEffectTurnIn, kEffectTurnAway},
+    {kSelectorIcon3, kEffectZoomIn, kEffectSqueezeOut},
 };
 
 // A second OK during the closing transition must not act on the window the first destroys.
@@ -40,7 +40,7 @@ void OnCreated(const AnswerWindow& w, bool& closing) {
   RunTransition(w, effect, kTransitionShow);
   const RtValue sound[] = {RtByteSetValue(kAnswerSound), RtBoolValue(false)};
   RtCallCommand(kRtCommandPlaySound, sound, 2);
-  RtWriteUnitProperty(w.window, w.label, 8, -1, reinterpret_cast<intptr_t>(gAnswerText), 0);
+  RtWriteUnitProperty(w.window, w.label, kRtPropertyCaption, -1, reinterpret_cast<intptr_t>(gAnswerText), 0);
 }
 
 void OnOk(const AnswerWindow& w, bool& closing) {

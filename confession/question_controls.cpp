@@ -11,10 +11,10 @@ struct Rect {
 
 Rect ReadRect(uint32_t unit) {
   Rect r;
-  r.left = static_cast<int32_t>(RtReadUnitProperty(kQuestionWindow, unit, 0, -1));
-  r.top = static_cast<int32_t>(RtReadUnitProperty(kQuestionWindow, unit, 1, -1));
-  r.width = static_cast<int32_t>(RtReadUnitProperty(kQuestionWindow, unit, 2, -1));
-  r.height = static_cast<int32_t>(RtReadUnitProperty(kQuestionWindow, unit, 3, -1));
+  r.left = static_cast<int32_t>(RtReadUnitProperty(kQuestionWindow, unit, kRtPropertyLeft, -1));
+  r.top = static_cast<int32_t>(RtReadUnitProperty(kQuestionWindow, unit, kRtPropertyTop, -1));
+  r.width = static_cast<int32_t>(RtReadUnitProperty(kQuestionWindow, unit, kRtPropertyWidth, -1));
+  r.height = static_cast<int32_t>(RtReadUnitProperty(kQuestionWindow, unit, kRtPropertyHeight, -1));
   return r;
 }
 
@@ -23,12 +23,12 @@ intptr_t Ref(void* variable) { return reinterpret_cast<intptr_t>(variable); }
 void LayLabel(Label* label, uint32_t unit, uint32_t rgb) {
   const Rect r = ReadRect(unit);
   RtText noText = nullptr;
-  DuiOpt optional[16] = {};
-  optional[0].value = Ref(&noText);
-  optional[7].value = Ref(&noText);
+  DuiOpt optional[kDuiLabelSlots] = {};
+  optional[kDuiLabelText].value = Ref(&noText);
+  optional[kDuiLabelFontFace].value = Ref(&noText);
   DuiLabelCreate(label, gQuestionWindow, r.left, r.top, r.width, r.height, optional);
 
-  RtText caption = reinterpret_cast<RtText>(RtReadUnitProperty(kQuestionWindow, unit, 8, -1));
+  RtText caption = reinterpret_cast<RtText>(RtReadUnitProperty(kQuestionWindow, unit, kRtPropertyCaption, -1));
   RtFree(DuiLabelText(label, DuiGiven(Ref(&caption))));
   RtFree(caption);
   RtFree(DuiLabelFontFace(label, DuiGiven(Ref(&gDefaultFontFace))));
@@ -39,11 +39,11 @@ void LayLabel(Label* label, uint32_t unit, uint32_t rgb) {
 
 void LayImageBox(ImageBox* box, uint32_t unit, int32_t animate) {
   const Rect r = ReadRect(unit);
-  RtByteSet picture = reinterpret_cast<RtByteSet>(RtReadUnitProperty(kQuestionWindow, unit, 10, -1));
+  RtByteSet picture = reinterpret_cast<RtByteSet>(RtReadUnitProperty(kQuestionWindow, unit, kRtPropertyPicture, -1));
   RECT* noNineGrid = static_cast<RECT*>(RtAllocate(sizeof(RECT)));
-  DuiOpt optional[7] = {};
-  optional[0] = DuiGiven(animate);
-  optional[4].value = Ref(noNineGrid);
+  DuiOpt optional[kDuiImageBoxSlots] = {};
+  optional[kDuiImageBoxAnimate] = DuiGiven(animate);
+  optional[kDuiImageBoxNineGrid].value = Ref(noNineGrid);
   DuiImageBoxCreate(box, gQuestionWindow, r.left, r.top, r.width, r.height, &picture, optional);
   RtFree(picture);
   RtFree(noNineGrid);
@@ -53,11 +53,11 @@ void LayButton(Button* button, uint32_t unit, RtText caption) {
   const uint32_t colour = DuiRgbToArgb(0xFF8800);
   const Rect r = ReadRect(unit);
   RtText face = const_cast<char*>("微软雅黑");
-  DuiOpt optional[8] = {};
-  optional[0] = DuiGiven(Ref(&caption));
-  optional[1] = DuiGiven(colour);
-  optional[2] = DuiGiven(Ref(&face));
-  optional[3] = DuiGiven(20);
+  DuiOpt optional[kDuiButtonSlots] = {};
+  optional[kDuiButtonCaption] = DuiGiven(Ref(&caption));
+  optional[kDuiButtonTextColour] = DuiGiven(colour);
+  optional[kDuiButtonFontFace] = DuiGiven(Ref(&face));
+  optional[kDuiButtonFontSize] = DuiGiven(20);
   DuiButtonCreate(button, gQuestionWindow, r.left, r.top, r.width, r.height, optional);
 }
 

@@ -21,13 +21,10 @@ struct EngineTable {
 
 struct BindingState {
   bool setUp = false;
-  ULONG_PTR gdiplusToken = 0;
   unsigned windowsMajor = 0, windowsMinor = 0;
   HINSTANCE instance = nullptr;
-  ATOM windowClass = 0;
   HICON largeIcon = nullptr, smallIcon = nullptr;
   HCURSOR arrow = nullptr;
-  int textHint = 1;
   bool engineReady = false;
   EngineTable engine;
   std::map<HWND, DuiWindow*> windows;  // bound kit windows, for their element lists

@@ -23,30 +23,30 @@ intptr_t ElementOf(Object* object) {
 }  // namespace
 
 intptr_t DuiLabelCreate(Label* label, HWND host, int32_t left, int32_t top, int32_t width, int32_t height,
-                        const DuiOpt (&o)[16]) {
+                        const DuiOpt (&o)[kDuiLabelSlots]) {
   const duikit::EngineTable* engine = duikit::Engine();
   if (!engine || !label || !label->state) return 0;
-  std::wstring text = o[0].given ? duikit::TextAt(o[0].value) : std::wstring();
-  std::wstring face = o[7].given ? duikit::TextAt(o[7].value) : std::wstring();
+  std::wstring text = o[kDuiLabelText].given ? duikit::TextAt(o[kDuiLabelText].value) : std::wstring();
+  std::wstring face = o[kDuiLabelFontFace].given ? duikit::TextAt(o[kDuiLabelFontFace].value) : std::wstring();
   DuiLabelParams p{};
   p.size = sizeof(p);
   p.text = text.c_str();
-  p.textColour = uint32_t(Or(o[1], int32_t(0xFF000000)));
-  p.gradientMode = Or(o[2], -1);
-  p.background1 = uint32_t(Or(o[3], 0));
-  p.background2 = uint32_t(Or(o[4], 0));
-  p.wrap = Or(o[5], 0);
-  p.automaticColour = Or(o[6], 0);
-  p.ownFont = o[7].given || o[8].given || o[9].given;
+  p.textColour = uint32_t(Or(o[kDuiLabelTextColour], int32_t(0xFF000000)));
+  p.gradientMode = Or(o[kDuiLabelGradientMode], -1);
+  p.background1 = uint32_t(Or(o[kDuiLabelBackground1], 0));
+  p.background2 = uint32_t(Or(o[kDuiLabelBackground2], 0));
+  p.wrap = Or(o[kDuiLabelWrap], 0);
+  p.automaticColour = Or(o[kDuiLabelAutomaticColour], 0);
+  p.ownFont = o[kDuiLabelFontFace].given || o[kDuiLabelFontSize].given || o[kDuiLabelFontStyle].given;
   p.face = face.empty() ? nullptr : face.c_str();
-  p.fontSize = Or(o[8], 12);
-  p.fontStyle = int32_t(o[9].value);
-  p.alignment = Or(o[10], 0);
-  p.trimming = Or(o[11], 0);
-  p.textEffect = Or(o[12], 0);
-  p.textEffectColour = uint32_t(Or(o[13], 0));
-  p.border = Or(o[14], 0);
-  p.visible = Or(o[15], 1);
+  p.fontSize = Or(o[kDuiLabelFontSize], 12);
+  p.fontStyle = int32_t(o[kDuiLabelFontStyle].value);
+  p.alignment = Or(o[kDuiLabelAlignment], 0);
+  p.trimming = Or(o[kDuiLabelTrimming], 0);
+  p.textEffect = Or(o[kDuiLabelTextEffect], 0);
+  p.textEffectColour = uint32_t(Or(o[kDuiLabelTextEffectColour], 0));
+  p.border = Or(o[kDuiLabelBorder], 0);
+  p.visible = Or(o[kDuiLabelVisible], 1);
   RECT rect{left, top, left + width, top + height};
   intptr_t element = engine->LabelCreate(host, &rect, &p);
   label->state->element = element;
@@ -83,20 +83,20 @@ void DuiLabelTextColour(Label* label, DuiOpt colour) {
 }
 
 intptr_t DuiImageBoxCreate(ImageBox* box, HWND host, int32_t left, int32_t top, int32_t width, int32_t height,
-                           RtByteSet* picture, const DuiOpt (&o)[7]) {
+                           RtByteSet* picture, const DuiOpt (&o)[kDuiImageBoxSlots]) {
   const duikit::EngineTable* engine = duikit::Engine();
   if (!engine || !box || !box->state) return 0;
   duikit::Bytes bytes = duikit::BytesOf(picture);
   DuiImageBoxParams p{};
   p.size = sizeof(p);
-  p.animate = int32_t(o[0].value);  // used as passed, given or not
-  p.background = uint32_t(Or(o[1], 0));
-  p.raiseShortDelays = Or(o[2], 1);
-  p.drawMode = Or(o[3], 1);
+  p.animate = int32_t(o[kDuiImageBoxAnimate].value);  // used as passed, given or not
+  p.background = uint32_t(Or(o[kDuiImageBoxBackground], 0));
+  p.raiseShortDelays = Or(o[kDuiImageBoxRaiseShortDelays], 1);
+  p.drawMode = Or(o[kDuiImageBoxDrawMode], 1);
   // The nine-grid rectangle is read whether or not it is given; a null reference reads as zeros.
-  if (const RECT* grid = reinterpret_cast<const RECT*>(o[4].value)) p.nineGrid = *grid;
-  p.border = Or(o[5], 0);
-  p.visible = Or(o[6], 1);
+  if (const RECT* grid = reinterpret_cast<const RECT*>(o[kDuiImageBoxNineGrid].value)) p.nineGrid = *grid;
+  p.border = Or(o[kDuiImageBoxBorder], 0);
+  p.visible = Or(o[kDuiImageBoxVisible], 1);
   RECT rect{left, top, left + width, top + height};
   intptr_t element = engine->ImageBoxCreate(host, &rect, bytes.data, bytes.size, &p);
   box->state->element = element;
@@ -106,22 +106,22 @@ intptr_t DuiImageBoxCreate(ImageBox* box, HWND host, int32_t left, int32_t top, 
 }
 
 intptr_t DuiButtonCreate(Button* button, HWND host, int32_t left, int32_t top, int32_t width, int32_t height,
-                         const DuiOpt (&o)[8]) {
+                         const DuiOpt (&o)[kDuiButtonSlots]) {
   const duikit::EngineTable* engine = duikit::Engine();
   if (!engine || !button || !button->state) return 0;
-  std::wstring caption = o[0].given ? duikit::TextAt(o[0].value) : std::wstring();
-  std::wstring face = o[2].given ? duikit::TextAt(o[2].value) : std::wstring();
+  std::wstring caption = o[kDuiButtonCaption].given ? duikit::TextAt(o[kDuiButtonCaption].value) : std::wstring();
+  std::wstring face = o[kDuiButtonFontFace].given ? duikit::TextAt(o[kDuiButtonFontFace].value) : std::wstring();
   DuiButtonParams p{};
   p.size = sizeof(p);
   p.caption = caption.c_str();
-  p.textColour = uint32_t(Or(o[1], int32_t(0xFF000000)));
-  p.ownFont = o[2].given || o[3].given || o[4].given;
+  p.textColour = uint32_t(Or(o[kDuiButtonTextColour], int32_t(0xFF000000)));
+  p.ownFont = o[kDuiButtonFontFace].given || o[kDuiButtonFontSize].given || o[kDuiButtonFontStyle].given;
   p.face = face.empty() ? nullptr : face.c_str();
-  p.fontSize = Or(o[3], 12);
-  p.fontStyle = int32_t(o[4].value);
-  p.textEffect = Or(o[5], 0);
-  p.textEffectColour = uint32_t(Or(o[6], 0));
-  p.visible = Or(o[7], 1);
+  p.fontSize = Or(o[kDuiButtonFontSize], 12);
+  p.fontStyle = int32_t(o[kDuiButtonFontStyle].value);
+  p.textEffect = Or(o[kDuiButtonTextEffect], 0);
+  p.textEffectColour = uint32_t(Or(o[kDuiButtonTextEffectColour], 0));
+  p.visible = Or(o[kDuiButtonVisible], 1);
   RECT rect{left, top, left + width, top + height};
   intptr_t element = engine->ButtonCreate(host, &rect, &p);
   button->state->element = element;
@@ -132,7 +132,7 @@ intptr_t DuiButtonCreate(Button* button, HWND host, int32_t left, int32_t top, i
 
 void DuiButtonSetOnClick(Button* button, DuiCallback callback, DuiOpt userData) {
   if (const duikit::EngineTable* engine = duikit::Engine())
-    engine->ElementSetEvent(ElementOf(button), 20108, reinterpret_cast<DuiEngineCallback>(callback), userData.value);
+    engine->ElementSetEvent(ElementOf(button), kDuiEventClick, reinterpret_cast<DuiEngineCallback>(callback), userData.value);
 }
 
 void DuiButtonSetOnMouseMove(Button* button, DuiCallback callback, DuiOpt userData) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <windows.h>
 
+#include "platform/duikit/loader/loader.h"
 #include "platform/runtime/runtime.h"  // RtText and RtByteSet only
 
 struct DuiOpt {
@@ -32,18 +33,11 @@ struct DuiCloseEffect {
   int32_t flags, value1, value2;
 };
 
-using DuiImportResolver = FARPROC (*)(const char* library, const char* name, intptr_t value);
-
 // ---- Module set-up and the engine ------------------------------------------------------------
 
 void DuiModuleSetup();
-// The bytes behind a byte set's header; null for an empty byte set.
-const uint8_t* DuiByteSetData(RtByteSet* bytes);
-// Maps a DLL image held in a byte set (the length is read from the header in front of `image`).
-uintptr_t DuiLoadMemoryModule(const uint8_t* image, DuiImportResolver resolver, intptr_t resolverValue);
-int32_t DuiFreeMemoryModule(uintptr_t base);
-// Looks a procedure of a mapped module up by name or by ordinal (when `name` < 0x10000).
-FARPROC DuiMemoryModuleProc(uintptr_t base, const char* name);
+// The memory module loader's entry points (DuiByteSetData, DuiLoadMemoryModule, DuiFreeMemoryModule,
+// DuiMemoryModuleProc) are declared in platform/duikit/loader/loader.h.
 
 void DuiEngineInit(uintptr_t engineBase, DuiOpt loadedFromMemory, RtByteSet* themePackage, DuiOpt themePassword,
                    RtByteSet* xmlData, DuiOpt fontFace, DuiOpt fontSize, DuiOpt fontStyle, DuiOpt textHint,
@@ -130,19 +124,62 @@ intptr_t DuiRunWindowLoop(DuiOpt windowHandle);
 
 // ---- Controls ---------------------------------------------------------------------------------
 
+// The optional arguments' slots of DuiLabelCreate.
+enum DuiLabelSlot {
+  kDuiLabelText,  // by reference
+  kDuiLabelTextColour,
+  kDuiLabelGradientMode,
+  kDuiLabelBackground1,
+  kDuiLabelBackground2,
+  kDuiLabelWrap,
+  kDuiLabelAutomaticColour,
+  kDuiLabelFontFace,  // by reference
+  kDuiLabelFontSize,
+  kDuiLabelFontStyle,
+  kDuiLabelAlignment,
+  kDuiLabelTrimming,
+  kDuiLabelTextEffect,
+  kDuiLabelTextEffectColour,
+  kDuiLabelBorder,
+  kDuiLabelVisible,
+  kDuiLabelSlots
+};
 intptr_t DuiLabelCreate(Label* label, HWND host, int32_t left, int32_t top, int32_t width, int32_t height,
-                        const DuiOpt (&optional)[16]);
+                        const DuiOpt (&optional)[kDuiLabelSlots]);
 RtText DuiLabelText(Label* label, DuiOpt text);
 RtText DuiLabelFontFace(Label* label, DuiOpt face);
 void DuiLabelFontSize(Label* label, DuiOpt size);
 void DuiLabelAlignment(Label* label, DuiOpt alignment);
 void DuiLabelTextColour(Label* label, DuiOpt colour);
 
+// The optional arguments' slots of DuiImageBoxCreate.
+enum DuiImageBoxSlot {
+  kDuiImageBoxAnimate,
+  kDuiImageBoxBackground,
+  kDuiImageBoxRaiseShortDelays,
+  kDuiImageBoxDrawMode,
+  kDuiImageBoxNineGrid,  // a RECT by reference, read even when not given
+  kDuiImageBoxBorder,
+  kDuiImageBoxVisible,
+  kDuiImageBoxSlots
+};
 intptr_t DuiImageBoxCreate(ImageBox* box, HWND host, int32_t left, int32_t top, int32_t width, int32_t height,
-                           RtByteSet* picture, const DuiOpt (&optional)[7]);
+                           RtByteSet* picture, const DuiOpt (&optional)[kDuiImageBoxSlots]);
 
+// The optional arguments' slots of DuiButtonCreate.
+enum DuiButtonSlot {
+  kDuiButtonCaption,  // by reference
+  kDuiButtonTextColour,
+  kDuiButtonFontFace,  // by reference
+  kDuiButtonFontSize,
+  kDuiButtonFontStyle,
+  kDuiButtonTextEffect,
+  kDuiButtonTextEffectColour,
+  kDuiButtonVisible,
+  kDuiButtonSlots
+};
 intptr_t DuiButtonCreate(Button* button, HWND host, int32_t left, int32_t top, int32_t width, int32_t height,
-                         const DuiOpt (&optional)[8]);
+                         const DuiOpt (&optional)[kDuiButtonSlots]);
 void DuiButtonSetOnClick(Button* button, DuiCallback callback, DuiOpt userData);
 void DuiButtonSetOnMouseMove(Button* button, DuiCallback callback, DuiOpt userData);
 int32_t DuiButtonTop(Button* button, DuiOpt top);

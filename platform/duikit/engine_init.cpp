@@ -10,6 +10,7 @@
 namespace {
 
 DuiPopupMenu* gPopupMenu = nullptr;  // not owned; the program's
+constexpr int32_t kDefaultTextHint = 1;  // the engine's text rendering hint when none is given
 
 double EaseForEngine(int32_t curve, double t) { return duikit::EaseCurve(curve, t); }
 
@@ -111,6 +112,6 @@ void DuiEngineInit(uintptr_t engineBase, DuiOpt loadedFromMemory, RtByteSet* the
   std::wstring face = fontFace.given ? duikit::TextAt(fontFace.value) : std::wstring();
   table.SetDefaultFont(face.empty() ? nullptr : face.c_str(), int32_t(fontSize.value), fontSize.given,
                        int32_t(fontStyle.value), fontStyle.given);
-  table.SetTextHint(textHint.given ? int32_t(textHint.value) : b.textHint);
+  table.SetTextHint(textHint.given ? int32_t(textHint.value) : kDefaultTextHint);
   table.SetCursors(CursorArgument(normalCursor, b.arrow), CursorArgument(dragCursor, b.arrow));
 }

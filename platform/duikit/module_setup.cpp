@@ -32,14 +32,15 @@ void DuiModuleSetup() {
   duikit::BindingState& b = duikit::Binding();
   if (b.setUp) return;
   b.setUp = true;
+  // GDI+ stays up for the life of the process, so its token is never needed again.
   Gdiplus::GdiplusStartupInput input;
-  Gdiplus::GdiplusStartup(&b.gdiplusToken, &input, nullptr);
+  ULONG_PTR token = 0;
+  Gdiplus::GdiplusStartup(&token, &input, nullptr);
   RecordVersion(b);
   b.instance = GetModuleHandleW(nullptr);
   b.largeIcon = LoadAppIcon(b.instance, GetSystemMetrics(SM_CXICON));
   b.smallIcon = LoadAppIcon(b.instance, GetSystemMetrics(SM_CXSMICON));
   b.arrow = LoadCursorW(nullptr, IDC_ARROW);
-  b.textHint = 1;
 
   // The message box and the kit's own windows; the engine puts its procedure in at binding.
   WNDCLASSEXW wc{};
@@ -51,5 +52,5 @@ void DuiModuleSetup() {
   wc.hIconSm = b.smallIcon;
   wc.hCursor = b.arrow;
   wc.lpszClassName = duikit::kKitWindowClass;
-  b.windowClass = RegisterClassExW(&wc);
+  RegisterClassExW(&wc);
 }

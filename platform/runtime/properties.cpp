@@ -1,13 +1,10 @@
-// Control properties: 0 left, 1 top, 2 width, 3 height, 8 caption or text, 10 picture.
+// Control properties: the rectangle, the caption or text, the picture.
 #include "platform/common/gbk.h"
 #include "platform/runtime/definitions.h"
 #include "platform/runtime/text_codec.h"
 #include "platform/runtime/window_registry.h"
 
 namespace {
-constexpr int32_t kPropertyHeight = 3;
-constexpr int32_t kPropertyCaption = 8;
-constexpr int32_t kPropertyPicture = 10;
 
 bool HasCaption(const RtControlDef& def) { return def.type == kRtTypeLabel || def.type == kRtTypePushButton; }
 
@@ -48,9 +45,9 @@ intptr_t RtReadUnitProperty(uint32_t windowId, uint32_t unitId, int32_t property
   if (!def) return 0;
   LoadedControl* live = FindLive(windowId, unitId);
   HWND handle = live ? live->handle : nullptr;
-  if (property >= 0 && property <= kPropertyHeight) return RectangleProperty(*def, handle, property);
-  if (property == kPropertyCaption) return reinterpret_cast<intptr_t>(Caption(*def, handle));
-  if (property == kPropertyPicture && def->type == kRtTypePictureBox) {
+  if (property >= 0 && property <= kRtPropertyHeight) return RectangleProperty(*def, handle, property);
+  if (property == kRtPropertyCaption) return reinterpret_cast<intptr_t>(Caption(*def, handle));
+  if (property == kRtPropertyPicture && def->type == kRtTypePictureBox) {
     return reinterpret_cast<intptr_t>(RtCopyByteSet(static_cast<const RtPictureProps*>(def->properties)->picture));
   }
   return 0;
@@ -59,7 +56,7 @@ intptr_t RtReadUnitProperty(uint32_t windowId, uint32_t unitId, int32_t property
 void RtWriteUnitProperty(uint32_t windowId, uint32_t unitId, int32_t property, int32_t element, intptr_t low,
                          int32_t high) {
   LoadedControl* live = FindLive(windowId, unitId);
-  if (!live || property != kPropertyCaption) return;
+  if (!live || property != kRtPropertyCaption) return;
   const auto text = reinterpret_cast<RtText>(low);
   if (live->component) {
     RtValue value{};

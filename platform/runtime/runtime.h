@@ -219,7 +219,15 @@ void* RtAllocate(int32_t size);
 void RtFree(void* block);
 int32_t RtCompareBytes(const void* a, const void* b, int32_t length);
 
-// Properties: 0 left, 1 top, 2 width, 3 height, 8 caption or text (a new RtText), 10 picture (a new RtByteSet).
+// The property numbers of units.
+enum RtProperty : int32_t {
+  kRtPropertyLeft = 0,
+  kRtPropertyTop = 1,
+  kRtPropertyWidth = 2,
+  kRtPropertyHeight = 3,
+  kRtPropertyCaption = 8,   // caption or text: a new RtText
+  kRtPropertyPicture = 10,  // a new RtByteSet
+};
 intptr_t RtReadUnitProperty(uint32_t windowId, uint32_t unitId, int32_t property, int32_t element);
 void RtWriteUnitProperty(uint32_t windowId, uint32_t unitId, int32_t property, int32_t element, intptr_t low,
                          int32_t high);

@@ -19,9 +19,6 @@ class Host;
 
 enum ElementKind { kKindLabel = 1, kKindImageBox = 2, kKindButton = 3, kKindCaptionButton = 4 };
 
-// The kit's click notification.
-constexpr int32_t kEventClick = 20108;
-
 class Element {
  public:
   Element(Host* host, int kind, const RECT& rect);

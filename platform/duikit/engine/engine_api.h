@@ -16,6 +16,10 @@ typedef int32_t(__stdcall* DuiEngineCallback)(intptr_t, intptr_t, intptr_t, intp
                                               intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t,
                                               intptr_t);
 
+// Element events for ElementSetEvent: mouse messages by their own numbers (WM_MOUSEMOVE,
+// WM_LBUTTONDOWN, ...) and the kit's click. A window's close (WM_CLOSE) has WindowSetOnClose.
+enum : int32_t { kDuiEventClick = 20108 };
+
 // What the binding hands the engine at initialisation.
 struct DuiEngineHost {
   uint32_t size;

@@ -90,7 +90,7 @@ void Host::Run(const std::vector<Route>& routes) {
         break;
       case RouteKind::kClick:
         flush();
-        if (CallElement(e, kEventClick, r.local) == 0 && !destroyed_) e->OnClick();
+        if (CallElement(e, kDuiEventClick, r.local) == 0 && !destroyed_) e->OnClick();
         break;
       case RouteKind::kDoubleClick:
         CallElement(e, WM_LBUTTONDBLCLK, r.local);

@@ -1,6 +1,6 @@
 // The memory module loader: maps a DLL image held in a byte set the way the system loader would,
 // without writing a file, so that the kit's engine can run straight from the executable.
-// These are the loader entry points of platform/duikit/duikit.h; the declarations must agree.
+// Part of DuiKit's interface: platform/duikit/duikit.h includes this header.
 #pragma once
 
 #include <windows.h>
