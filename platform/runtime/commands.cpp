@@ -1,6 +1,8 @@
 // Commands called by number with typed arguments: the run time's own and those of its libraries.
 #include "platform/runtime/window_registry.h"
 
+using namespace rt;
+
 namespace {
 // Scalar type codes have the top bit set; a unit's type code does not.
 bool NamesUnit(const RtValue& value) { return !(value.type & 0x80000000u) && value.unit; }

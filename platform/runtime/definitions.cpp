@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace rt;
+
 namespace {
 const RtDefinitionSet* gActive;
 
@@ -33,11 +35,11 @@ bool AllUnique(std::vector<uint32_t> ids) {
 }
 }  // namespace
 
-bool IsRuntimeControl(uint32_t type) {
+bool rt::IsRuntimeControl(uint32_t type) {
   return type == kRtTypeLabel || type == kRtTypePictureBox || type == kRtTypePushButton;
 }
 
-bool DefinitionsReadable(const RtDefinitionSet& set) {
+bool rt::DefinitionsReadable(const RtDefinitionSet& set) {
   if (set.magic != kRtDefinitionMagic || set.version != kRtDefinitionVersion) return false;
   if (!TablePresent(set.windows, set.windowCount) || !TablePresent(set.libraries, set.libraryCount)) return false;
   if (!std::all_of(set.libraries, set.libraries + set.libraryCount, LibraryUsable)) return false;
@@ -56,11 +58,11 @@ bool DefinitionsReadable(const RtDefinitionSet& set) {
   return AllUnique(std::move(windowIds)) && AllUnique(std::move(unitIds));
 }
 
-void UseDefinitions(const RtDefinitionSet& set) { gActive = &set; }
+void rt::UseDefinitions(const RtDefinitionSet& set) { gActive = &set; }
 
-void ReleaseDefinitions() { gActive = nullptr; }
+void rt::ReleaseDefinitions() { gActive = nullptr; }
 
-const RtWindowDef* FindWindowDef(uint32_t windowId) {
+const RtWindowDef* rt::FindWindowDef(uint32_t windowId) {
   if (!gActive) return nullptr;
   const RtWindowDef* end = gActive->windows + gActive->windowCount;
   const RtWindowDef* found =
@@ -68,14 +70,14 @@ const RtWindowDef* FindWindowDef(uint32_t windowId) {
   return found == end ? nullptr : found;
 }
 
-const RtControlDef* FindControlDef(const RtWindowDef& window, uint32_t unitId) {
+const RtControlDef* rt::FindControlDef(const RtWindowDef& window, uint32_t unitId) {
   const RtControlDef* end = window.controls + window.controlCount;
   const RtControlDef* found =
       std::find_if(window.controls, end, [unitId](const RtControlDef& c) { return c.unitId == unitId; });
   return found == end ? nullptr : found;
 }
 
-const RtEventBinding* FindBinding(uint32_t windowId, uint32_t unitId, int32_t event) {
+const RtEventBinding* rt::FindBinding(uint32_t windowId, uint32_t unitId, int32_t event) {
   const RtWindowDef* window = FindWindowDef(windowId);
   if (!window) return nullptr;
   const RtEventBinding* bindings = window->bindings;
@@ -92,11 +94,11 @@ const RtEventBinding* FindBinding(uint32_t windowId, uint32_t unitId, int32_t ev
   return found == end ? nullptr : found;
 }
 
-const RtLibrary* FindLibrary(const RtDefinitionSet& set, uint32_t type) {
+const RtLibrary* rt::FindLibrary(const RtDefinitionSet& set, uint32_t type) {
   for (int32_t i = 0; i < set.libraryCount; ++i) {
     if (set.libraries[i] && set.libraries[i]->typeFamily == type >> 16) return set.libraries[i];
   }
   return nullptr;
 }
 
-const RtLibrary* FindLibrary(uint32_t type) { return gActive ? FindLibrary(*gActive, type) : nullptr; }
+const RtLibrary* rt::FindLibrary(uint32_t type) { return gActive ? FindLibrary(*gActive, type) : nullptr; }

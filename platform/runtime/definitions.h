@@ -3,6 +3,9 @@
 
 #include "platform/runtime/runtime.h"
 
+// The run time's internals, behind runtime.h.
+namespace rt {
+
 // Event numbers that the run time raises itself.
 constexpr int32_t kEventCreated = 0;      // a window, once it and its controls exist
 constexpr int32_t kEventClicked = 0;      // a push button
@@ -23,3 +26,5 @@ const RtControlDef* FindControlDef(const RtWindowDef& window, uint32_t unitId);
 const RtEventBinding* FindBinding(uint32_t windowId, uint32_t unitId, int32_t event);
 const RtLibrary* FindLibrary(const RtDefinitionSet& set, uint32_t type);
 const RtLibrary* FindLibrary(uint32_t type);
+
+}  // namespace rt

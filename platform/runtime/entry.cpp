@@ -2,6 +2,8 @@
 #include "platform/runtime/lifecycle.h"
 #include "platform/runtime/runtime.h"
 
+using namespace rt;
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   ProgramMain();
   RunExitSequence();

@@ -3,6 +3,8 @@
 #include "platform/runtime/definitions.h"
 #include "platform/runtime/window_registry.h"
 
+using namespace rt;
+
 int32_t RtDispatchEvent(uint32_t windowId, uint32_t unitId, int32_t event, int32_t arg1, int32_t arg2) {
   // Events are raised only while their window exists.
   if (!FindLoadedWindow(windowId)) return 1;
@@ -16,7 +18,7 @@ int32_t RtDispatchEvent(uint32_t windowId, uint32_t unitId, int32_t event, int32
   return 1;
 }
 
-intptr_t HostRequest(int32_t request, intptr_t a, intptr_t b, intptr_t c) {
+intptr_t rt::HostRequest(int32_t request, intptr_t a, intptr_t b, intptr_t c) {
   switch (request) {
     case kRtHostRaiseEvent: {
       const auto* source = reinterpret_cast<const RtEventSource*>(a);

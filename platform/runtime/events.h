@@ -3,4 +3,9 @@
 
 #include "platform/runtime/runtime.h"
 
+// The run time's internals, behind runtime.h.
+namespace rt {
+
 intptr_t HostRequest(int32_t request, intptr_t a, intptr_t b, intptr_t c);
+
+}  // namespace rt

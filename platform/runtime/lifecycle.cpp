@@ -10,6 +10,8 @@
 #include "platform/runtime/events.h"
 #include "platform/runtime/window_procedure.h"
 
+using namespace rt;
+
 namespace {
 std::vector<void (*)()> gExitCallbacks;
 const RtDefinitionSet* gLibrariesFrom;  // the libraries outlive the released definitions until they are told
@@ -46,11 +48,11 @@ void RtRegisterExitCallback(void (*callback)()) {
   }
 }
 
-HWND HiddenOwnerWindow() { return gOwner; }
+HWND rt::HiddenOwnerWindow() { return gOwner; }
 
-void DropExitCallbacks() { gExitCallbacks.clear(); }
+void rt::DropExitCallbacks() { gExitCallbacks.clear(); }
 
-void RunExitSequence() {
+void rt::RunExitSequence() {
   if (gExiting) return;
   gExiting = true;
   for (HWND window : LoadedWindowHandles()) DestroyLoadedWindow(window);

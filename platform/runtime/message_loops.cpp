@@ -2,6 +2,8 @@
 
 #include "platform/runtime/window_registry.h"
 
+using namespace rt;
+
 namespace {
 bool gLoopStarted;
 
@@ -22,7 +24,7 @@ void Dispatch(const MSG& msg) {
 }
 }  // namespace
 
-bool MessageLoopStarted() { return gLoopStarted; }
+bool rt::MessageLoopStarted() { return gLoopStarted; }
 
 void RtRunMessageLoop() {
   gLoopStarted = true;
@@ -31,7 +33,7 @@ void RtRunMessageLoop() {
   while (GetMessageW(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
 }
 
-void RunModalLoop(HWND window) {
+void rt::RunModalLoop(HWND window) {
   MSG msg;
   while (FindLoadedWindow(window)) {
     const BOOL got = GetMessageW(&msg, nullptr, 0, 0);

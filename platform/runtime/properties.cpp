@@ -4,6 +4,8 @@
 #include "platform/runtime/text_codec.h"
 #include "platform/runtime/window_registry.h"
 
+using namespace rt;
+
 namespace {
 
 bool HasCaption(const RtControlDef& def) { return def.type == kRtTypeLabel || def.type == kRtTypePushButton; }

@@ -3,6 +3,8 @@
 
 #include "platform/runtime/random_generator.h"
 
+using namespace rt;
+
 namespace {
 constexpr int32_t kLargestSpan = 2147483646;
 
@@ -10,17 +12,17 @@ thread_local uint32_t tState;  // one generator per thread
 uint32_t gSeedOffset;          // seeding happens on the UI thread only
 }  // namespace
 
-uint32_t AdvanceRandomState(uint32_t state) { return state * 214013u + 2531011u; }
+uint32_t rt::AdvanceRandomState(uint32_t state) { return state * 214013u + 2531011u; }
 
-int32_t RandomOutput(uint32_t state) { return static_cast<int32_t>((state >> 16) & 0x7FFF); }
+int32_t rt::RandomOutput(uint32_t state) { return static_cast<int32_t>((state >> 16) & 0x7FFF); }
 
-uint32_t SeedFromClock(uint32_t ticks, uint32_t& offset) {
+uint32_t rt::SeedFromClock(uint32_t ticks, uint32_t& offset) {
   const uint32_t seed = ticks + offset;
   offset += seed % 256 + 100;
   return seed;
 }
 
-int32_t NumberInRange(RtOptionalInt low, RtOptionalInt high, uint32_t& state) {
+int32_t rt::NumberInRange(RtOptionalInt low, RtOptionalInt high, uint32_t& state) {
   int32_t lo = std::max(low.given ? low.value : 0, 0);
   int32_t hi = std::max(high.given ? high.value : INT32_MAX, 0);
   if (lo > hi) std::swap(lo, hi);

@@ -10,6 +10,8 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/wav_format.h"
 
+using namespace rt;
+
 namespace {
 constexpr DWORD kDonePoll = 100;  // ms; the device signals, this only guards against a lost signal
 

@@ -4,7 +4,9 @@
 
 #include "platform/common/gbk.h"
 
-RtText WideToGbkText(const std::wstring& text) {
+using namespace rt;
+
+RtText rt::WideToGbkText(const std::wstring& text) {
   const std::string gbk = gbk::FromWide(text);
   if (gbk.empty()) return nullptr;
   auto copy = static_cast<RtText>(RtAllocate(static_cast<int32_t>(gbk.size()) + 1));

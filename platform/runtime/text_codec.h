@@ -5,5 +5,10 @@
 
 #include "platform/runtime/runtime.h"
 
+// The run time's internals, behind runtime.h.
+namespace rt {
+
 // A new RtText; null for the empty text.
 RtText WideToGbkText(const std::wstring& text);
+
+}  // namespace rt

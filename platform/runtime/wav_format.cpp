@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstring>
 
+using namespace rt;
+
 namespace {
 constexpr size_t kMinimumFormat = 16;  // PCMWAVEFORMAT
 constexpr size_t kFormatWithExtra = offsetof(WAVEFORMATEX, cbSize) + sizeof(WORD);
@@ -30,7 +32,7 @@ bool ReadFormat(const uint8_t* body, size_t length, std::vector<uint8_t>& format
 }
 }  // namespace
 
-bool ParseWav(const uint8_t* data, size_t size, WavSound& sound) {
+bool rt::ParseWav(const uint8_t* data, size_t size, WavSound& sound) {
   if (!data || size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) return false;
   bool haveFormat = false;
   sound.samples.clear();

@@ -4,6 +4,8 @@
 #include "platform/runtime/definitions.h"
 #include "platform/runtime/window_procedure.h"
 
+using namespace rt;
+
 namespace {
 constexpr wchar_t kWindowClass[] = L"RtDefinedWindow";
 // Fixed single border, caption with system menu and close button, minimise box, no maximise box.
@@ -101,7 +103,7 @@ bool BuildControls(HWND handle) {
 }
 }  // namespace
 
-LoadedWindow* BuildWindow(const RtWindowDef& def, HWND owner) {
+LoadedWindow* rt::BuildWindow(const RtWindowDef& def, HWND owner) {
   if (!RegisterWindowClass()) return nullptr;
   // Every window opens centred on the screen; the defined left and top are not used.
   const int left = (GetSystemMetrics(SM_CXSCREEN) - def.width) / 2;

@@ -5,6 +5,8 @@
 #include "platform/runtime/window_builder.h"
 #include "platform/runtime/window_procedure.h"
 
+using namespace rt;
+
 namespace {
 // Builds the window, raises its created event and shows the window if it outlived the handler.
 // Returns its handle, which may name nothing any more, or null when it could not be built.

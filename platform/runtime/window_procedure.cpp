@@ -3,6 +3,8 @@
 #include "platform/runtime/definitions.h"
 #include "platform/runtime/message_loops.h"
 
+using namespace rt;
+
 namespace {
 void Close(HWND handle) {
   const RtWindowDef& def = *FindLoadedWindow(handle)->def;
@@ -44,25 +46,25 @@ void Forget(HWND handle) {
 }
 }  // namespace
 
-void EnableAgain(const std::vector<DisabledWindow>& windows) {
+void rt::EnableAgain(const std::vector<DisabledWindow>& windows) {
   for (const DisabledWindow& d : windows) {
     if (IsWindow(d.handle)) EnableWindow(d.handle, d.wasEnabled);
   }
 }
 
-void RestoreDisabledWindows(LoadedWindow& window) {
+void rt::RestoreDisabledWindows(LoadedWindow& window) {
   // Taken out first: enabling sends messages that may come back here.
   std::vector<DisabledWindow> disabled = std::move(window.disabled);
   window.disabled.clear();
   EnableAgain(disabled);
 }
 
-void DestroyLoadedWindow(HWND handle) {
+void rt::DestroyLoadedWindow(HWND handle) {
   if (LoadedWindow* window = FindLoadedWindow(handle)) RestoreDisabledWindows(*window);
   DestroyWindow(handle);
 }
 
-LRESULT CALLBACK RuntimeWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK rt::RuntimeWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     static_cast<LoadedWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)->handle = handle;
   }

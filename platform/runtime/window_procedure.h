@@ -4,6 +4,9 @@
 
 #include "platform/runtime/window_registry.h"
 
+// The run time's internals, behind runtime.h.
+namespace rt {
+
 // Posted by RtDestroyWindow; the window is destroyed when a message loop handles it.
 constexpr UINT kMsgDestroyDeferred = WM_APP + 1;
 
@@ -13,3 +16,5 @@ LRESULT CALLBACK RuntimeWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 void DestroyLoadedWindow(HWND window);
 void RestoreDisabledWindows(LoadedWindow& window);
 void EnableAgain(const std::vector<DisabledWindow>& windows);
+
+}  // namespace rt

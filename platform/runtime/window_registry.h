@@ -6,6 +6,9 @@
 
 #include "platform/runtime/runtime.h"
 
+// The run time's internals, behind runtime.h.
+namespace rt {
+
 struct LoadedControl {
   const RtControlDef* def;
   HWND handle = nullptr;               // the run time's own kinds
@@ -37,3 +40,5 @@ LoadedControl* FindLoadedControl(LoadedWindow& window, uint32_t unitId);
 LoadedControl* FindLoadedControl(LoadedWindow& window, HWND handle);
 std::vector<HWND> LoadedWindowHandles();
 bool AnyLoadedWindow();
+
+}  // namespace rt

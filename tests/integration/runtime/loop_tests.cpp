@@ -4,6 +4,8 @@
 
 using namespace fixture;
 
+using namespace rt;
+
 namespace {
 using Loops = RuntimeTest;
 

@@ -6,6 +6,8 @@
 
 #include "platform/runtime/definitions.h"
 
+using namespace rt;
+
 namespace {
 void Handler() {}
 void NotifyNothing(RtHostCallback) {}

@@ -5,6 +5,8 @@
 
 #include "platform/runtime/random_generator.h"
 
+using namespace rt;
+
 namespace {
 constexpr RtOptionalInt Given(int32_t v) { return {v, 1}; }
 constexpr RtOptionalInt kLeftOut{};

@@ -9,6 +9,8 @@
 
 #include "platform/runtime/wav_format.h"
 
+using namespace rt;
+
 namespace {
 using Bytes = std::vector<uint8_t>;
 
