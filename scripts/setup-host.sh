@@ -17,6 +17,7 @@ packages=(
   xvfb xdotool x11-utils x11-apps imagemagick
   fonts-wqy-microhei
   python3 python3-pil python3-numpy python3-xlib
+  libpng16-16 libgif7
 )
 
 need_update=0

@@ -4,8 +4,9 @@ Usage: check.py [DATA_DIR] [--reproduce]
   --reproduce  also regenerate everything into a temporary folder and
                require byte-identical output.
 
-Structural checks use only the standard library. Pixel checks additionally
-decode with Pillow and, through ctypes, with libpng and giflib when present.
+Structural checks read the blocks with the standard library. Pixels are decoded by
+Pillow and, through ctypes, by libpng and giflib; a missing decoder is a failure,
+never a skipped check.
 """
 import ctypes
 import ctypes.util
@@ -16,6 +17,8 @@ import sys
 import tempfile
 import zlib
 
+from PIL import GifImagePlugin, Image
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 RESULTS = []
 
@@ -24,10 +27,6 @@ def check(name, cond, detail=""):
     RESULTS.append(bool(cond))
     print("%s  %s%s" % ("ok  " if cond else "FAIL", name, (" -- " + str(detail)) if detail and not cond else ""))
     return cond
-
-
-def skip(name, why):
-    print("skip  %s -- %s" % (name, why))
 
 
 # ---------------------------------------------------------------- PNG ----
@@ -48,39 +47,6 @@ def png_chunks(data):
     if pos != len(data):
         raise ValueError("trailing bytes")
     return out
-
-
-def unfilter(raw, width, height, bpp=4):
-    stride = width * bpp
-    rows, prev, pos = [], bytearray(stride), 0
-    for _ in range(height):
-        ft = raw[pos]
-        line = bytearray(raw[pos + 1:pos + 1 + stride])
-        pos += 1 + stride
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b = prev[i]
-            c = prev[i - bpp] if i >= bpp else 0
-            if ft == 0:
-                pred = 0
-            elif ft == 1:
-                pred = a
-            elif ft == 2:
-                pred = b
-            elif ft == 3:
-                pred = (a + b) >> 1
-            elif ft == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                pred = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
-            else:
-                raise ValueError("filter type %d" % ft)
-            line[i] = (line[i] + pred) & 0xFF
-        rows.append(bytes(line))
-        prev = line
-    if pos != len(raw):
-        raise ValueError("extra image data")
-    return rows
 
 
 def libpng_rgba(path):
@@ -107,14 +73,6 @@ def libpng_rgba(path):
         raise ValueError("libpng: " + img.message.decode(errors="replace"))
     warn = img.warning_or_error
     return img.width, img.height, buf.raw, warn, img.message.decode(errors="replace")
-
-
-def try_pillow():
-    try:
-        import PIL
-    except ImportError:
-        return False
-    return PIL is not None
 
 
 def check_png_common(label, path, width, height):
@@ -148,23 +106,17 @@ def check_png_common(label, path, width, height):
 
 def check_pixels_with_decoders(label, path, width, height, expect_rgba=None):
     lp = libpng_rgba(path)
-    if lp is None:
-        skip(label + ": libpng decode", "libpng not found")
-    else:
+    if check(label + ": libpng found", lp is not None):
         w, h, buf, warn, msg = lp
         check(label + ": libpng decodes, no warnings", (w, h) == (width, height) and warn == 0, msg)
         if expect_rgba is not None:
             check(label + ": libpng pixels as expected", buf == expect_rgba)
-    if try_pillow():
-        from PIL import Image
-        im = Image.open(path)
-        im.load()
-        check(label + ": Pillow decodes as RGBA", im.mode == "RGBA" and im.size == (width, height))
-        if expect_rgba is not None:
-            check(label + ": Pillow pixels as expected", im.tobytes() == expect_rgba)
-        return im
-    skip(label + ": Pillow decode", "Pillow not installed")
-    return None
+    im = Image.open(path)
+    im.load()
+    check(label + ": Pillow decodes as RGBA", im.mode == "RGBA" and im.size == (width, height))
+    if expect_rgba is not None:
+        check(label + ": Pillow pixels as expected", im.tobytes() == expect_rgba)
+    return im
 
 
 def check_selectors(data_dir):
@@ -207,76 +159,22 @@ def check_still(data_dir):
         check(name + ": gAMA is 1/2.2", got[b"gAMA"] == struct.pack(">I", 45455))
     if b"pHYs" in got:
         check(name + ": pHYs is 9 bytes", len(got[b"pHYs"]) == 9)
-    if dec is not None:
-        try:
-            rows = unfilter(dec[1], 546, 600)
-            check(name + ": scanlines unfilter cleanly", len(rows) == 600)
-        except ValueError as e:
-            check(name + ": scanlines unfilter cleanly", False, e)
-            rows = None
     im = check_pixels_with_decoders(name, path, 546, 600)
-    if im is not None:
-        px = im.load()
-        check(name + ": fully opaque", im.getchannel("A").getextrema() == (255, 255))
-        check(name + ": white corners", all(px[x, y] == (255, 255, 255, 255) for x, y in
-                                          ((0, 0), (545, 0), (0, 599), (545, 599))))
-        colours = im.convert("RGB").getcolors(1 << 20)
-        pink = sum(n for n, (r, g, b) in colours if r > 230 and 80 < g < 200 and b > 100 and r - g > 40)
-        dark = sum(n for n, (r, g, b) in colours if r < 70 and g < 70 and b < 70)
-        check(name + ": has pink areas", pink > 5000, pink)
-        check(name + ": has dark ink and text", dark > 20000, dark)
-        lp = libpng_rgba(path)
-        if lp is not None:
-            check(name + ": libpng and Pillow agree", lp[2] == im.tobytes())
+    px = im.load()
+    check(name + ": fully opaque", im.getchannel("A").getextrema() == (255, 255))
+    check(name + ": white corners", all(px[x, y] == (255, 255, 255, 255) for x, y in
+                                      ((0, 0), (545, 0), (0, 599), (545, 599))))
+    colours = im.convert("RGB").getcolors(1 << 20)
+    pink = sum(n for n, (r, g, b) in colours if r > 230 and 80 < g < 200 and b > 100 and r - g > 40)
+    dark = sum(n for n, (r, g, b) in colours if r < 70 and g < 70 and b < 70)
+    check(name + ": has pink areas", pink > 5000, pink)
+    check(name + ": has dark ink and text", dark > 20000, dark)
+    lp = libpng_rgba(path)
+    if lp is not None:
+        check(name + ": libpng and Pillow agree", lp[2] == im.tobytes())
 
 
 # ---------------------------------------------------------------- GIF ----
-def lzw_decode(data, min_code):
-    """Independent GIF LZW decoder (not shared with the encoder)."""
-    clear, eoi = 1 << min_code, (1 << min_code) + 1
-    out = bytearray()
-    pos = nbits = acc = 0
-    size = min_code + 1
-    table = None
-    prev = None
-    while True:
-        while nbits < size:
-            if pos >= len(data):
-                raise ValueError("LZW ran out of data")
-            acc |= data[pos] << nbits
-            pos += 1
-            nbits += 8
-        code = acc & ((1 << size) - 1)
-        acc >>= size
-        nbits -= size
-        if code == clear:
-            table = [bytes([i]) for i in range(clear)] + [b"", b""]
-            size = min_code + 1
-            prev = None
-            continue
-        if code == eoi:
-            break
-        if table is None:
-            raise ValueError("no clear code first")
-        if prev is None:
-            entry = table[code]
-        else:
-            if code < len(table):
-                entry = table[code]
-                new = prev + entry[:1]
-            elif code == len(table):
-                entry = new = prev + prev[:1]
-            else:
-                raise ValueError("bad code %d" % code)
-            if len(table) < 4096:
-                table.append(new)
-                if len(table) == (1 << size) and size < 12:
-                    size += 1
-        out += entry
-        prev = entry
-    return bytes(out)
-
-
 def parse_gif(data):
     info = {"frames": [], "apps": []}
     if data[:6] != b"GIF89a":
@@ -365,45 +263,41 @@ def check_kitten(data_dir):
           len(loops) == 1 and len(loops[0]) == 2 and loops[0][1][:1] == b"\x01" and loops[0][1][1:3] == b"\x00\x00")
     frames = g["frames"]
     check(name + ": exactly 4 frames", len(frames) == 4, len(frames))
-    pixels = []
+    tindices = []
     for i, fr in enumerate(frames):
         gce = fr["gce"]
         check(name + ": frame %d has a graphic control extension" % i, gce is not None and len(gce) == 4)
         if gce is None:
             continue
         packed, delay, tindex = struct.unpack("<BHB", gce)
+        tindices.append(tindex)
         check(name + ": frame %d delay 20" % i, delay == 20, delay)
         check(name + ": frame %d transparency flag set, index in palette" % i, packed & 1 and tindex < 64,
               (packed, tindex))
         check(name + ": frame %d covers the canvas, no local palette, not interlaced" % i,
               (fr["x"], fr["y"], fr["w"], fr["h"], fr["lct"], fr["interlace"]) == (0, 0, 400, 400, 0, 0))
-        try:
-            px = lzw_decode(fr["lzw"], fr["min_code"])
-            check(name + ": frame %d LZW decodes to 400x400 indices" % i, len(px) == 160000 and max(px) < 64,
-                  len(px))
-            check(name + ": frame %d has transparent background" % i,
-                  px[0] == tindex and px.count(tindex) > 40000)
-            pixels.append(px)
-        except ValueError as e:
-            check(name + ": frame %d LZW decodes" % i, False, e)
+    gl = giflib_count(path)
+    check(name + ": giflib found", gl is not None)
+    if gl is not None:
+        check(name + ": giflib reads all 4 frames", gl == (True, 400, 400, 4), gl)
+    # Frames share the global palette, so Pillow keeps each as palette indices.
+    GifImagePlugin.LOADING_STRATEGY = GifImagePlugin.LoadingStrategy.RGB_AFTER_DIFFERENT_PALETTE_ONLY
+    im = Image.open(path)
+    n = getattr(im, "n_frames", 1)
+    check(name + ": Pillow sees 4 frames, loop 0", n == 4 and im.info.get("loop") == 0, (n, im.info.get("loop")))
+    pixels = []
+    for i in range(min(n, len(tindices))):
+        im.seek(i)
+        im.load()
+        px = im.tobytes()
+        check(name + ": frame %d decodes to 400x400 indices" % i,
+              im.mode == "P" and len(px) == 160000 and max(px) < 64, (im.mode, len(px)))
+        check(name + ": frame %d has transparent background" % i,
+              px[0] == tindices[i] and px.count(tindices[i]) > 40000)
+        pixels.append(px)
     if len(pixels) == 4:
         check(name + ": consecutive frames differ (animation)",
               all(pixels[i] != pixels[(i + 1) % 4] for i in range(4)))
-    gl = giflib_count(path)
-    if gl is None:
-        skip(name + ": giflib decode", "giflib not found")
-    else:
-        check(name + ": giflib reads all 4 frames", gl == (True, 400, 400, 4), gl)
-    if try_pillow():
-        from PIL import Image
-        im = Image.open(path)
-        n = getattr(im, "n_frames", 1)
-        check(name + ": Pillow sees 4 frames, loop 0", n == 4 and im.info.get("loop") == 0, (n, im.info.get("loop")))
-        for i in range(n):
-            im.seek(i)
-            im.load()
-    else:
-        skip(name + ": Pillow decode", "Pillow not installed")
 
 
 # ---------------------------------------------------------------- WAV ----

@@ -6,7 +6,9 @@ wobble and draws tapered round-nib strokes so the result looks doodled.
 import math
 import random
 
-from PIL import Image, ImageDraw
+from PIL import ImageDraw
+
+import raster
 
 
 class Wobble:
@@ -68,34 +70,21 @@ def ellipse_pts(cx, cy, rx, ry, a0=0.0, a1=2 * math.pi, n=160):
 
 
 def heart_pts(cx, cy, size, n=200):
-    """Classic heart curve, `size` = overall width, centred on (cx, cy)."""
+    """The heart curve, `size` = overall width, centred on (cx, cy)."""
     pts = []
     for i in range(n + 1):
-        t = 2 * math.pi * i / n
-        x = 16 * math.sin(t) ** 3
-        y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+        x, y = raster.heart_point(2 * math.pi * i / n)
         pts.append((cx + x * size / 34.0, cy + (y + 2.5) * size / 34.0))
     return pts
 
 
-class Canvas:
+class Canvas(raster.Canvas):
+    """A supersampled canvas with a seeded hand: wobbled paths and tapered strokes."""
+
     def __init__(self, width, height, scale, seed, background=(255, 255, 255, 0)):
-        self.w, self.h, self.s = width, height, scale
+        super().__init__(width, height, scale, background)
         self.rng = random.Random(seed)
-        self.img = Image.new("RGBA", (width * scale, height * scale), background)
         self.draw = ImageDraw.Draw(self.img)
-
-    # -- layers -----------------------------------------------------------
-    def layer(self):
-        """A fresh transparent layer the same size, for translucent paint."""
-        lay = Image.new("RGBA", self.img.size, (0, 0, 0, 0))
-        return lay, ImageDraw.Draw(lay)
-
-    def merge(self, lay, opacity=1.0):
-        if opacity < 1.0:
-            a = lay.getchannel("A").point(lambda v: int(v * opacity + 0.5))
-            lay.putalpha(a)
-        self.img.alpha_composite(lay)
 
     # -- primitives -------------------------------------------------------
     def _sc(self, pts):
@@ -158,7 +147,3 @@ class Canvas:
     def text(self, xy, string, font, colour, anchor="mm", stroke=0):
         self.draw.text((xy[0] * self.s, xy[1] * self.s), string, font=font, fill=colour,
                        anchor=anchor, stroke_width=stroke, stroke_fill=colour)
-
-    def result(self):
-        """Box-downsample: cheap, exact anti-aliasing."""
-        return self.img.reduce(self.s)

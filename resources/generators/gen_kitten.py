@@ -9,6 +9,7 @@ import os
 import sys
 
 import numpy as np
+from PIL import ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import doodle  # noqa: E402
@@ -72,10 +73,11 @@ def draw_leg(cv):
     cv.fill(outline, SKIN)
     # Soft shade along the back (calf) edge: stacked bands inside the edge.
     for inset in (20, 12, 6):
-        lay, d = cv.layer()
+        lay = cv.layer()
+        d = ImageDraw.Draw(lay)
         band = [(x - inset, y) for x, y in LEG_BACK[::-1]] + LEG_BACK
         cv.fill(band, SKIN_SHADE, draw=d)
-        cv.merge(lay, 0.35)
+        cv.paste(lay, opacity=0.35)
     cv.stroke(LEG_FRONT, LW, SKIN_LINE, wobble=0.8, taper=0.06)
     cv.stroke(LEG_BACK, LW, SKIN_LINE, wobble=0.8, taper=0.06)
     # Knee, ankle and toe hints.
@@ -124,9 +126,10 @@ def draw_kitten_back(cv, f):
     # Body: round rump showing on the right of the leg.
     body = ellipse_pts(286, 250, 52, 60)
     cv.fill(body, WHITE)
-    lay, d = cv.layer()
+    lay = cv.layer()
+    d = ImageDraw.Draw(lay)
     cv.fill(ellipse_pts(292, 272, 40, 34), FUR_SHADE, draw=d)
-    cv.merge(lay, 0.7)
+    cv.paste(lay, opacity=0.7)
     cv.closed_outline(body, LW, INK, wobble=0.9)
 
 
@@ -144,18 +147,20 @@ def draw_kitten_head(cv, f):
         cv.stroke(pts, LW, INK, wobble=0.5, taper=0.1)
     head = ellipse_pts(hx, hy, 62, 52)
     cv.fill(head, WHITE)
-    lay, d = cv.layer()
+    lay = cv.layer()
+    d = ImageDraw.Draw(lay)
     cv.fill(ellipse_pts(hx + 4, hy + 30, 46, 18), FUR_SHADE, draw=d)
-    cv.merge(lay, 0.6)
+    cv.paste(lay, opacity=0.6)
     cv.closed_outline(head, LW, INK, wobble=0.9)
 
     # Blissful closed eyes, blush, nose and a little 'ω' mouth.
     for ex in (hx - 24, hx + 20):
         cv.stroke(bezier((ex - 11, hy + 1), (ex, hy - 12), (ex + 11, hy + 1)), 4.2, INK, wobble=0.2, taper=0.35)
-    lay, d = cv.layer()
+    lay = cv.layer()
+    d = ImageDraw.Draw(lay)
     for bx in (hx - 40, hx + 30):
         cv.fill(ellipse_pts(bx, hy + 16, 13, 8), BLUSH, draw=d)
-    cv.merge(lay, 0.85)
+    cv.paste(lay, opacity=0.85)
     nose = [(hx - 5, hy + 10), (hx + 5, hy + 10), (hx, hy + 15), (hx - 5, hy + 10)]
     cv.fill(nose, NOSE)
     cv.stroke(bezier((hx - 9, hy + 18), (hx - 5, hy + 24), (hx, hy + 17)), 2.6, INK, wobble=0.1, taper=0.3)

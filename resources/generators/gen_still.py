@@ -10,7 +10,7 @@ import struct
 import sys
 
 import numpy as np
-from PIL import ImageFont
+from PIL import ImageDraw, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import doodle  # noqa: E402
@@ -37,7 +37,8 @@ LINE = 8.5  # main outline width in output pixels
 
 def hatch(cv):
     """Diagonal strokes inside a lumpy oval behind the figure."""
-    lay, d = cv.layer()
+    lay = cv.layer()
+    d = ImageDraw.Draw(lay)
     rng = cv.rng
     cx, cy, rx, ry = CX, 222, 250, 196
     spacing = 17.0
@@ -72,7 +73,7 @@ def hatch(cv):
             p0 = (p0[0], 2 * cy - p0[1])
             p1 = (p1[0], 2 * cy - p1[1])
             cv.stroke([p0, p1], rng.uniform(5.0, 7.0), HATCH, draw=d, wobble=1.2, taper=0.3)
-    cv.merge(lay, 0.85)
+    cv.paste(lay, opacity=0.85)
 
 
 def body_pts():
@@ -117,10 +118,11 @@ def figure(cv):
     cv.closed_outline(body, LINE + 1, INK, wobble=1.8, overshoot=0.05)
 
     # Cheeks: soft pink ovals with little blush ticks.
-    lay, d = cv.layer()
+    lay = cv.layer()
+    d = ImageDraw.Draw(lay)
     for side in (-1, 1):
         cv.fill(ellipse_pts(CX + side * 98, 218, 30, 18), BLUSH, draw=d, wobble=0.6)
-    cv.merge(lay, 0.75)
+    cv.paste(lay, opacity=0.75)
     for side in (-1, 1):
         bx = CX + side * 98
         for k in (-1, 0, 1):
@@ -145,9 +147,10 @@ def figure(cv):
     hx, hy, hs = CX, 302, 150
     heart = heart_pts(hx, hy, hs)
     cv.fill(heart, HEART)
-    lay, d = cv.layer()
+    lay = cv.layer()
+    d = ImageDraw.Draw(lay)
     cv.fill(heart_pts(hx + 9, hy + 8, hs * 0.80), HEART_DARK, draw=d)
-    cv.merge(lay, 0.45)
+    cv.paste(lay, opacity=0.45)
     cv.closed_outline(heart, LINE, INK, wobble=0.9, overshoot=0.04)
     # Glossy highlight on the upper left lobe.
     cv.stroke(ellipse_pts(hx - 29, hy - 9, 16, 15, math.radians(185), math.radians(262), 40),
@@ -184,7 +187,7 @@ def render():
     hatch(cv)
     figure(cv)
     caption(cv)
-    return np.asarray(cv.result(), dtype=np.uint8)
+    return np.asarray(cv.reduced(), dtype=np.uint8)
 
 
 def main(out_dir):

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Regenerate every embedded asset into resources/data/, then validate them.
-# Needs Python 3 with Pillow and NumPy (Debian: python3-pil python3-numpy)
+# Needs Python 3 with Pillow and NumPy (Debian: python3-pil python3-numpy), libpng and giflib
+# (libpng16-16 libgif7) for the checks
 # and the fonts-wqy-microhei package for the caption font.
 # Usage: generate.sh [--reproduce]   (--reproduce: also rebuild into a temp
 #        folder and require byte-identical files)

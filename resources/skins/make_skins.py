@@ -23,6 +23,7 @@ from PIL import Image, ImageDraw, ImageFont
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "generators"))
 import pngio  # noqa: E402
+import raster  # noqa: E402
 
 SS = 4  # supersampling factor
 BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -31,37 +32,6 @@ BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 def rgba(hex_colour, alpha=255):
     v = int(hex_colour.lstrip("#"), 16)
     return ((v >> 16) & 255, (v >> 8) & 255, v & 255, alpha)
-
-
-class Canvas:
-    """An RGBA layer stack drawn at SS times the final size."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
-
-    def layer(self):
-        return Image.new("RGBA", self.img.size, (0, 0, 0, 0))
-
-    def paste(self, layer, mask=None):
-        if mask is not None:
-            a = np.asarray(layer).copy()
-            m = np.asarray(mask, dtype=np.float64) / 255.0
-            a[..., 3] = (a[..., 3] * m).round().astype(np.uint8)
-            layer = Image.fromarray(a, "RGBA")
-        self.img = Image.alpha_composite(self.img, layer)
-
-    def result(self):
-        # Reduce in premultiplied form so transparent pixels do not bleed dark fringes.
-        a = np.asarray(self.img).astype(np.float64)
-        alpha = a[..., 3:4] / 255.0
-        pm = np.concatenate([a[..., :3] * alpha, a[..., 3:4]], axis=2)
-        h, w = self.h, self.w
-        pm = pm.reshape(h, SS, w, SS, 4).mean(axis=(1, 3))
-        out_a = pm[..., 3:4]
-        rgb = np.where(out_a > 0, pm[..., :3] * 255.0 / np.maximum(out_a, 1e-9), 0)
-        out = np.concatenate([rgb, out_a], axis=2)
-        return np.clip(out.round(), 0, 255).astype(np.uint8)
 
 
 def s(v):
@@ -88,13 +58,8 @@ def vertical_gradient(size, stops):
 
 
 def heart_polygon(cx, cy, size, steps=120):
-    """A classic heart curve whose bounding box is centred on (cx, cy), `size` pixels wide."""
-    raw = []
-    for i in range(steps):
-        t = 2 * math.pi * i / steps
-        x = 16 * math.sin(t) ** 3
-        y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
-        raw.append((x, y))
+    """The heart curve with its bounding box centred on (cx, cy), `size` pixels wide."""
+    raw = [raster.heart_point(2 * math.pi * i / steps) for i in range(steps)]
     mid = (min(y for _, y in raw) + max(y for _, y in raw)) / 2
     return [(s(cx + x * size / 32.0), s(cy + (y - mid) * size / 32.0)) for x, y in raw]
 
@@ -126,7 +91,7 @@ HEADER = 54
 
 
 def window_card():
-    c = Canvas(WIN_W, WIN_H)
+    c = raster.Canvas(WIN_W, WIN_H, SS)
     size = c.img.size
     card = mask_rounded(size, (0, 0, WIN_W, WIN_H), 14)
 
@@ -191,7 +156,7 @@ def window_card():
     bd.rounded_rectangle([s(2), s(2), size[0] - 1 - s(2), size[1] - 1 - s(2)], radius=s(12),
                          outline=rgba("#ffffff", 170), width=s(1))
     c.paste(border, card)
-    return c.result()
+    return c.reduced_premultiplied()
 
 
 # ---- the OK button --------------------------------------------------------------------------
@@ -200,7 +165,7 @@ BTN_W, BTN_H = 80, 44
 
 
 def button_face(top, bottom, edge, highlight, shadow, inset_shadow=False):
-    c = Canvas(BTN_W, BTN_H)
+    c = raster.Canvas(BTN_W, BTN_H, SS)
     size = c.img.size
     if shadow:
         sh = c.layer()
@@ -222,13 +187,13 @@ def button_face(top, bottom, edge, highlight, shadow, inset_shadow=False):
     ImageDraw.Draw(ol).rounded_rectangle([s(5), s(3), size[0] - 1 - s(5), size[1] - 1 - s(4)], radius=s(18),
                                          outline=rgba(edge), width=s(1))
     c.paste(ol)
-    return c.result()
+    return c.reduced_premultiplied()
 
 
 def button_glyph():
     """The button's caption as a picture: "OK" and a small heart, white with a soft shadow."""
     w, h = 64, 26
-    c = Canvas(w, h)
+    c = raster.Canvas(w, h, SS)
     font = ImageFont.truetype(BOLD_FONT, s(17))
     text = "OK"
     d = ImageDraw.Draw(c.layer())
@@ -244,7 +209,7 @@ def button_glyph():
         ImageDraw.Draw(layer).text((s(x0) - bbox[0], s(y0 + dy) - bbox[1]), text, font=font, fill=colour)
         c.paste(layer)
         draw_heart(c, x0 + tw / SS + gap + heart_w / 2, h / 2 - 1 + dy, heart_w, colour)
-    return c.result()
+    return c.reduced_premultiplied()
 
 
 # ---- the close button -----------------------------------------------------------------------
@@ -253,7 +218,7 @@ CLOSE = 18
 
 
 def close_face(disc, cross, ring=None):
-    c = Canvas(CLOSE, CLOSE)
+    c = raster.Canvas(CLOSE, CLOSE, SS)
     layer = c.layer()
     d = ImageDraw.Draw(layer)
     d.ellipse([s(1), s(1), s(CLOSE - 1) - 1, s(CLOSE - 1) - 1], fill=disc, outline=ring, width=s(1) if ring else 0)
@@ -262,7 +227,7 @@ def close_face(disc, cross, ring=None):
     d.line([s(m - k), s(m - k), s(m + k), s(m + k)], fill=cross, width=s(1.8))
     d.line([s(m - k), s(m + k), s(m + k), s(m - k)], fill=cross, width=s(1.8))
     c.paste(layer)
-    return c.result()
+    return c.reduced_premultiplied()
 
 
 # ---- the block format -----------------------------------------------------------------------

@@ -5,12 +5,15 @@ Deterministic: shapes are rendered at SCALE times the size and box-filtered down
 and PIL writes no timestamps. Run it before build_packages.py after a change.
 """
 import os
+import sys
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFilter
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "generators"))
+import raster  # noqa: E402
 
 SCALE = 8
-HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def hex_rgb(text):
@@ -18,36 +21,9 @@ def hex_rgb(text):
     return np.array([int(text[i:i + 2], 16) for i in (0, 2, 4)], np.float64) / 255.0
 
 
-class Canvas:
-    """Premultiplied float RGBA canvas; layers are painted over it with a coverage mask."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = np.zeros((h, w, 4), np.float64)
-
-    def paint(self, coverage, rgb, alpha=1.0):
-        """rgb: (3,) colour or (h, w, 3) array; coverage: (h, w) in 0..1."""
-        a = (coverage * alpha)[..., None]
-        rgb = np.broadcast_to(rgb, (self.h, self.w, 3))
-        src = np.concatenate([rgb * a, a], axis=2)
-        self.px = src + self.px * (1.0 - a)
-
-    def save(self, path):
-        a = self.px[..., 3:4]
-        rgb = np.where(a > 0, self.px[..., :3] / np.maximum(a, 1e-9), 0.0)
-        out = np.concatenate([rgb, a], axis=2)
-        out = np.clip(np.round(out * 255.0), 0, 255).astype(np.uint8)
-        Image.fromarray(out, "RGBA").save(path, format="PNG", compress_level=9)
-
-
 def mask(w, h, draw_fn, blur=0.0):
     """Coverage (h, w) of shapes drawn by draw_fn(draw, s) at SCALE; s scales coordinates."""
-    big = Image.new("L", (w * SCALE, h * SCALE), 0)
-    draw_fn(ImageDraw.Draw(big), SCALE)
-    if blur:
-        big = big.filter(ImageFilter.GaussianBlur(blur * SCALE))
-    small = big.resize((w, h), Image.BOX)
-    return np.asarray(small, np.float64) / 255.0
+    return raster.coverage_mask(w, h, draw_fn, SCALE, blur)
 
 
 def rounded(x0, y0, x1, y1, r):
@@ -70,7 +46,7 @@ def pill(path, w, h, box, radius, top, bottom, border, shadow=0.0, gloss=0.0, in
     """A rounded body inside box=(x0,y0,x1,y1) with a 1-px border, optional soft drop shadow,
     top gloss, pressed inner shadow and outer glow (colour, strength)."""
     x0, y0, x1, y1 = box
-    c = Canvas(w, h)
+    c = raster.Coverage(w, h)
     if glow:
         colour, strength = glow
         c.paint(mask(w, h, rounded(x0 - 1, y0 - 1, x1 + 1, y1 + 1, radius + 1), blur=1.2),
@@ -125,7 +101,7 @@ def glyph_max(x0, y0, x1, y1, stroke, title):
 
 def caption_button(path, w, h, strip, face, face_alpha, glyph, glyph_colour="#ffffff", round_face=0):
     """Opaque strip colour, an optional tinted face (hover/press) and a white glyph."""
-    c = Canvas(w, h)
+    c = raster.Coverage(w, h)
     c.paint(np.ones((h, w)), hex_rgb(strip))
     if face_alpha:
         if round_face:
@@ -139,7 +115,7 @@ def caption_button(path, w, h, strip, face, face_alpha, glyph, glyph_colour="#ff
 
 def shadow(path, size, spread, radius, alpha):
     """Window shadow nine-grid source: a blurred dark rectangle with the window area cleared."""
-    c = Canvas(size, size)
+    c = raster.Coverage(size, size)
     m = mask(size, size, rounded(spread, spread + 1, size - spread, size - spread + 1, radius),
              blur=spread / 2.5)
     window = mask(size, size, rounded(spread, spread, size - spread, size - spread, radius))
