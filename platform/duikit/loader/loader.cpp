@@ -174,7 +174,11 @@ bool BindImports(Module& m, DuiImportResolver resolver, intptr_t value) {
       if (!Within(m.size, lookup + i, sizeof(uintptr_t)) || !Within(m.size, desc.FirstThunk + i, sizeof(uintptr_t)))
         return false;
       auto thunk = Get<uintptr_t>(m.base + lookup + i);
-      if (thunk == 0) break;
+      if (thunk == 0) {
+        // The address table ends with the lookup table: an entry left unbound would be called as it stands.
+        if (Get<uintptr_t>(m.base + desc.FirstThunk + i) != 0) return false;
+        break;
+      }
       const char* name = IMAGE_SNAP_BY_ORDINAL(thunk)
                              ? reinterpret_cast<const char*>(static_cast<uintptr_t>(IMAGE_ORDINAL(thunk)))
                              : String(m, uint64_t{thunk} + sizeof(WORD));  // the name follows a 16-bit hint

@@ -402,12 +402,15 @@ std::vector<ImageCase> ImageCases() {
          i.Put<uint32_t>(i.ImportOf("kernel32.dll") + offsetof(IMAGE_IMPORT_DESCRIPTOR, Name), i.SizeOfImage());
        },
        false, false},
+      // Its first entry straddles the end, whether entries take 4 bytes or 8.
       {"import lookup table beyond SizeOfImage",
        [](Image& i) {
          i.Put<uint32_t>(i.ImportOf("kernel32.dll") + offsetof(IMAGE_IMPORT_DESCRIPTOR, OriginalFirstThunk),
-                         i.SizeOfImage() - 4);
+                         i.SizeOfImage() - 2);
        },
        false, false},
+      {"import lookup table ending before the address table",
+       [](Image& i) { i.Put<uintptr_t>(i.FirstLookup("kernel32.dll"), 0); }, false, false},
       {"import name beyond SizeOfImage",
        [](Image& i) { i.Put<uintptr_t>(i.FirstLookup("kernel32.dll"), i.SizeOfImage() - 1); }, false, false},
       {"import name running to the end of the image unterminated",
@@ -458,6 +461,14 @@ uintptr_t PreferredBase(const uint8_t* byteSet) {
   return Image{Contents(byteSet)}.GetNt<uintptr_t>(offsetof(IMAGE_NT_HEADERS, OptionalHeader.ImageBase));
 }
 
+// The image's address range can be reserved anew. (32-bit Wine reports released pages in the
+// ranges it keeps for DLLs as MEM_RESERVE, so the page state alone does not tell.)
+bool Released(void* base) {
+  void* again = VirtualAlloc(base, 0x1000, MEM_RESERVE, PAGE_NOACCESS);
+  if (again) VirtualFree(again, 0, MEM_RELEASE);
+  return again == base;
+}
+
 bool InsideImage(uintptr_t base, const void* p) {
   auto at = reinterpret_cast<uintptr_t>(p);
   return at >= base && at - base < Image{Contents(kProbeImage)}.SizeOfImage();
@@ -480,9 +491,7 @@ TEST_F(LoaderTest, ProbeIsAttachedBoundAndDetached) {
                                        {DLL_PROCESS_DETACH, reinterpret_cast<void*>(base)}}));
   EXPECT_EQ(DuiFreeMemoryModule(base), 0) << "freed twice";
   EXPECT_EQ(DuiMemoryModuleProc(base, "ProbeGreeting"), nullptr) << "looked up after freeing";
-  MEMORY_BASIC_INFORMATION info;
-  ASSERT_NE(VirtualQuery(reinterpret_cast<void*>(base), &info, sizeof info), 0u);
-  EXPECT_EQ(info.State, static_cast<DWORD>(MEM_FREE));
+  EXPECT_TRUE(Released(reinterpret_cast<void*>(base)));
 }
 
 struct Lookup {
@@ -583,9 +592,7 @@ TEST_F(LoaderTest, RefusedAttachIsFollowedByDetachAndGivesZero) {
     ASSERT_EQ(gNotes.size(), 2u);
     EXPECT_EQ(gNotes[0].reason, static_cast<DWORD>(DLL_PROCESS_ATTACH));
     EXPECT_EQ(gNotes[1], (Note{DLL_PROCESS_DETACH, gNotes[0].instance}));
-    MEMORY_BASIC_INFORMATION info;
-    ASSERT_NE(VirtualQuery(gNotes[0].instance, &info, sizeof info), 0u);
-    EXPECT_EQ(info.State, static_cast<DWORD>(MEM_FREE));
+    EXPECT_TRUE(Released(gNotes[0].instance));
     EXPECT_FALSE(PeerLoaded());
   }
 }
