@@ -13,6 +13,11 @@ using skinkit::Component;
 
 void Notify(RtHostCallback host) { skinkit::SetHost(host); }
 
+// A record is known by its size alone, so no two kinds may share one on any target.
+static_assert(sizeof(SkinKitWindowExRecord) != sizeof(SkinKitLabelExRecord) &&
+              sizeof(SkinKitWindowExRecord) != sizeof(SkinKitButtonExRecord) &&
+              sizeof(SkinKitLabelExRecord) != sizeof(SkinKitButtonExRecord));
+
 void* Create(uint32_t type, HWND window, const RtEventSource& source, const RtControlDef& def) {
   if (!IsWindow(window)) return nullptr;
   Component* component = nullptr;

@@ -49,8 +49,7 @@ BOOL CALLBACK CountAnswerWindow(HWND hwnd, LPARAM out) {
   GetWindowThreadProcessId(hwnd, &process);
   RECT r{};
   GetWindowRect(hwnd, &r);
-  if (process == GetCurrentProcessId() && IsWindowVisible(hwnd) && r.right - r.left == 307 &&
-      r.bottom - r.top == 227)
+  if (process == GetCurrentProcessId() && IsWindowVisible(hwnd) && r.right - r.left == 307 && r.bottom - r.top == 227)
     ++*reinterpret_cast<int*>(out);
   return TRUE;
 }

@@ -111,14 +111,30 @@ TEST_F(WindowExTest, DamagedOrMissingSkinsGiveThePlainLook) {
 
 TEST_F(WindowExTest, RecordsOfAnotherLayoutAndUnknownTypesBuildNothing) {
   AnswerWindow window;
-  SkinKitWindowExRecord record{};
-  RtLibraryRecord shortRecord{&record, static_cast<int32_t>(sizeof record - 4)};
-  RtControlDef def{};
-  def.properties = &shortRecord;
+  // Zeros, more than any kind's record holds; only the sizes given differ below.
+  alignas(8) uint8_t record[256]{};
+  const int32_t windowEx = sizeof(SkinKitWindowExRecord), labelEx = sizeof(SkinKitLabelExRecord),
+                buttonEx = sizeof(SkinKitButtonExRecord);
+  struct Case {
+    const char* what;
+    uint32_t type;
+    int32_t size;
+  };
+  // Each kind given a record a word short of its own, and each of the other kinds' records.
+  const Case cases[] = {
+      {"WindowEx, short", kRtTypeWindowEx, windowEx - 4},  {"WindowEx, LabelEx's", kRtTypeWindowEx, labelEx},
+      {"WindowEx, ButtonEx's", kRtTypeWindowEx, buttonEx}, {"LabelEx, short", kRtTypeLabelEx, labelEx - 4},
+      {"LabelEx, WindowEx's", kRtTypeLabelEx, windowEx},   {"LabelEx, ButtonEx's", kRtTypeLabelEx, buttonEx},
+      {"ButtonEx, short", kRtTypeButtonEx, buttonEx - 4},  {"ButtonEx, WindowEx's", kRtTypeButtonEx, windowEx},
+      {"ButtonEx, LabelEx's", kRtTypeButtonEx, labelEx},
+  };
   const RtEventSource source{kWindowId, 1};
-  EXPECT_EQ(gSkinKitLibrary.create(kRtTypeWindowEx, window.hwnd, source, def), nullptr);
-  EXPECT_EQ(gSkinKitLibrary.create(kRtTypeLabelEx, window.hwnd, source, def), nullptr);
-  EXPECT_EQ(gSkinKitLibrary.create(kRtTypeButtonEx, window.hwnd, source, def), nullptr);
+  for (const Case& c : cases) {
+    RtLibraryRecord other{record, c.size};
+    RtControlDef def{};
+    def.properties = &other;
+    EXPECT_EQ(gSkinKitLibrary.create(c.type, window.hwnd, source, def), nullptr) << c.what;
+  }
   EXPECT_EQ(gSkinKitLibrary.create(0x20009, window.hwnd, source, RtControlDef{}), nullptr);
   EXPECT_EQ(gSkinKitLibrary.create(kRtTypeLabelEx, nullptr, source, RtControlDef{}), nullptr);
 }
