@@ -88,9 +88,14 @@ TEST_F(KitEffects, ACloseDuringTheFadeTakesOverFromIt) {
   log.destroyOnClose = false;
   DuiWindowSetCloseEffect(&window, 3, {}, {}, {}, DuiGiven(3), {}, {}, {});
   DuiWindowShow(&window, 1, {}, {}, {}, DuiGiven(3), {}, {}, {}, {});
-  Pump(50);
-  SendMessageW(hwnd, WM_CLOSE, 0, 0);
+  // The fade is under way once its first frame is drawn; its next step waits for this thread.
   DuiEffectLogInfo info{};
+  ASSERT_TRUE(PumpUntil([&] {
+    EffectLog(hwnd, &info);
+    return info.framesDrawn >= 1;
+  }));
+  ASSERT_EQ(info.finished, 0);
+  SendMessageW(hwnd, WM_CLOSE, 0, 0);
   std::vector<DuiEffectFrameRecord> frames = EffectLog(hwnd, &info);
   EXPECT_EQ(info.type, 3);
   EXPECT_EQ(frames.size(), 15u);
