@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds one target: i686 (the product, build/) or x86_64 (tests and a test copy of
-# the program, build-x64/).
+# Configures and builds one target with its tests: i686 (the product, build/) or x86_64 (the same
+# sources for hosts that cannot run 32-bit code, build-x64/). A second argument builds only that
+# CMake target.
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
 arch=$1
@@ -14,4 +15,4 @@ if [ ! -f "$dir/build.ninja" ]; then
     -DCMAKE_TOOLCHAIN_FILE="$CONFESSION_ROOT/cmake/toolchain-mingw.cmake" -DCONFESSION_ARCH="$arch" \
     >/dev/null
 fi
-cmake --build "$dir"
+cmake --build "$dir" ${2:+--target "$2"}

@@ -8,12 +8,12 @@ from PIL import Image
 from Xlib import X, display, protocol
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-SHOTS = os.environ.get("CONFESSION_SHOTS", os.path.join(ROOT, "build-x64", "e2e-shots"))
 QUESTION_TITLE = "来自一位喜欢你的小哥哥"
 
 
 def program_path():
-    """The product where this host runs 32-bit code, else the x86_64 build of the same sources."""
+    """The program under test: CTest names its own build's. Run by hand, the product where this
+    host runs 32-bit code, else the x86_64 build of the same sources."""
     if os.environ.get("CONFESSION_EXE"):
         return os.environ["CONFESSION_EXE"]
     try:
@@ -21,6 +21,10 @@ def program_path():
     except OSError:
         runs_32bit = False
     return os.path.join(ROOT, "build" if runs_32bit else "build-x64", "confession.exe")
+
+
+# Screenshots are kept beside the program they show.
+SHOTS = os.environ.get("CONFESSION_SHOTS", os.path.join(os.path.dirname(program_path()), "e2e-shots"))
 
 
 def wait_until(condition, timeout=5.0, step=0.05):
@@ -78,6 +82,11 @@ class Desktop:
         g = window.get_geometry()
         pos = window.translate_coords(self.root, 0, 0)
         return (-pos.x, -pos.y, g.width, g.height)
+
+    def pixel(self, x, y):
+        """The colour on screen at x, y as (red, green, blue)."""
+        raw = self.root.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+        return raw[2], raw[1], raw[0]
 
     def screenshot(self, name, box=None):
         g = self.root.get_geometry()

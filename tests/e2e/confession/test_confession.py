@@ -50,7 +50,9 @@ class ConfessionTest(unittest.TestCase):
         self.process = self.desktop.start()
         self.window = self.desktop.find(QUESTION_TITLE)
         self.assertIsNotNone(self.window, "the question window did not appear")
-        time.sleep(0.6)  # the opening fade
+        # The opening fade is over once the white background shows at full strength.
+        faded_in = wait_until(lambda: close_to(self.desktop.pixel(LEFT + 400, TOP + 300), (255, 255, 255), 2), 20)
+        self.assertTrue(faded_in, "the question window did not finish fading in")
 
     def tearDown(self):
         if self.process.poll() is None:
@@ -95,9 +97,9 @@ class ConfessionTest(unittest.TestCase):
     def test_kitten_animates(self):
         box = (LEFT + 37, TOP + 40, LEFT + 189, TOP + 200)
         first, _ = self.shot("kitten-a")
-        time.sleep(0.25)
-        second, path = self.shot("kitten-b")
-        self.assertNotEqual(list(first.crop(box).getdata()), list(second.crop(box).getdata()), path)
+        frame = list(first.crop(box).getdata())
+        changed = wait_until(lambda: list(self.shot("kitten-b")[0].crop(box).getdata()) != frame)
+        self.assertTrue(changed, "the kitten did not move: see kitten-a and kitten-b")
 
     def test_pressing_the_background_drags_the_window(self):
         self.desktop.drag(LEFT + 700, TOP + 310, LEFT + 600, TOP + 250)
@@ -145,11 +147,12 @@ class ConfessionTest(unittest.TestCase):
     def test_yes_opens_the_answer_window_and_then_the_window_closes(self):
         self.desktop.click(*YES)
         self.assertIsNotNone(self.answer_geometry(), "no answer window")
-        time.sleep(0.5)
+        # The answer text, black on the card, where the label stands (its definition's text is empty);
+        # it is written once the opening transition is over.
+        label = (ANSWER_GEOMETRY[0] + 31, ANSWER_GEOMETRY[1] + 73, ANSWER_GEOMETRY[0] + 279, ANSWER_GEOMETRY[1] + 160)
+        wait_until(lambda: count_colour(self.shot("answer")[0], label, (0, 0, 0), 60) > 40, 20)
         img, path = self.shot("answer")
         self.assertEqual(self.answer_geometry(), ANSWER_GEOMETRY, path)
-        # The answer text, black on the card, where the label stands (its definition's text is empty).
-        label = (ANSWER_GEOMETRY[0] + 31, ANSWER_GEOMETRY[1] + 73, ANSWER_GEOMETRY[0] + 279, ANSWER_GEOMETRY[1] + 160)
         self.assertGreater(count_colour(img, label, (0, 0, 0), 60), 40, path)
 
         # Dragging the text moves the answer window.
