@@ -58,6 +58,7 @@ void ButtonElement::OnClick() {
 
 int ButtonElement::SetTop(int top) {
   if (top != rect.top) {
+    Invalidate();  // where it was
     rect = Offset(rect, 0, top - rect.top);
     Invalidate();
   }

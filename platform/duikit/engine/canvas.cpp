@@ -1,5 +1,7 @@
 #include "platform/duikit/engine/canvas.h"
 
+#include <algorithm>
+
 #include "platform/duikit/engine/logic/geometry.h"
 #include "platform/duikit/engine/logic/pixels.h"
 
@@ -15,17 +17,27 @@ Gdiplus::RectF ToRectF(const RECT& r) {
 
 }  // namespace
 
-Canvas::Canvas(uint32_t* pixels, int width, int height)
-    : pixels_(pixels), width_(width), height_(height), clip_{0, 0, width, height} {}
+Canvas::Canvas(uint32_t* pixels, int width, int height, const RECT& bounds)
+    : pixels_(pixels),
+      width_(width),
+      height_(height),
+      bounds_(Intersection(bounds, RECT{0, 0, width, height})),
+      clip_(bounds_) {}
 
 Canvas::~Canvas() { Sync(); }
 
 void Canvas::SetClip(const RECT& clip) {
-  clip_ = Intersection(clip, RECT{0, 0, width_, height_});
+  clip_ = Intersection(clip, bounds_);
   if (graphics_) graphics_->SetClip(ToRectF(clip_));
 }
 
-void Canvas::ResetClip() { SetClip(RECT{0, 0, width_, height_}); }
+void Canvas::Clear() {
+  Sync();
+  for (int y = bounds_.top; y < bounds_.bottom; ++y)
+    std::fill(pixels_ + size_t(y) * width_ + bounds_.left, pixels_ + size_t(y) * width_ + bounds_.right, 0u);
+}
+
+void Canvas::ResetClip() { SetClip(bounds_); }
 
 Gdiplus::Graphics& Canvas::Graphics() {
   if (!graphics_) {

@@ -24,13 +24,17 @@ struct TextLayout {
 
 class Canvas {
  public:
-  Canvas(uint32_t* pixels, int width, int height);
+  // Nothing is drawn outside `bounds`, whatever the clip.
+  Canvas(uint32_t* pixels, int width, int height, const RECT& bounds);
+  Canvas(uint32_t* pixels, int width, int height) : Canvas(pixels, width, height, RECT{0, 0, width, height}) {}
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
   int width() const { return width_; }
   int height() const { return height_; }
+  // Clears the bounds to fully transparent.
+  void Clear();
   void SetClip(const RECT& clip);
   void ResetClip();
 
@@ -52,6 +56,7 @@ class Canvas {
   void Sync();
   uint32_t* pixels_;
   int width_, height_;
+  RECT bounds_;
   RECT clip_;
   std::unique_ptr<Gdiplus::Bitmap> bitmap_;
   std::unique_ptr<Gdiplus::Graphics> graphics_;

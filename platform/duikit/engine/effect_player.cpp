@@ -12,9 +12,9 @@ namespace dui {
 
 void EffectPlayer::Open(const DuiEffectParams& effect) {
   HWND hwnd = host_.hwnd();
-  host_.Render();
   if (effect.type == kEffectNone) {
     AbortOpening();
+    host_.Render();
     ShowWindow(hwnd, SW_SHOWNORMAL);
     host_.Present();
     return;

@@ -37,7 +37,7 @@ void CopyWide(const std::wstring& from, wchar_t* to, size_t capacity) {
 }
 
 void Element::Invalidate() {
-  if (host_) host_->Invalidate();
+  if (host_) host_->Invalidate(rect);
 }
 
 }  // namespace dui

@@ -58,7 +58,7 @@ class Element {
   void Retire();
 
  protected:
-  // Repaints the host's back buffer and presents it.
+  // Marks the element's rectangle for drawing (see Host::Invalidate).
   void Invalidate();
 
  private:

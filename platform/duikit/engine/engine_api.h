@@ -130,6 +130,7 @@ struct DuiWindowInfo {
   uint32_t size;
   int32_t layered, alpha, borderInset, cornerRadius, moveByBackground, aeroKept;
   int32_t captionHeight, captionButtonCount, elementCount, hasOwnTheme, effectRunning;
+  int32_t renders;  // drawings of the back buffer so far, whole or in part
   uint32_t background;
   RECT captionButtonRects[3];
   int32_t captionButtonKinds[3];  // 1 close, 2 maximise, 4 minimise

@@ -170,7 +170,9 @@ void DuiE_ElementSetEvent(intptr_t element, int32_t event, DuiEngineCallback cal
 int32_t DuiE_ButtonTop(intptr_t element, int32_t top, int32_t given) {
   auto* b = ElementAs<ButtonElement>(element, kKindButton);
   if (!b) return 0;
-  return given ? b->SetTop(top) : b->rect.top;
+  if (!given) return b->rect.top;
+  Host::Batch batch(b->host());  // the place left and the place taken, drawn together
+  return b->SetTop(top);
 }
 
 void DuiE_ButtonSetCaption(intptr_t element, const wchar_t* caption) {

@@ -147,11 +147,21 @@ Host::Use::~Use() {
   if (--host_->uses_ == 0 && host_->destroyed_) delete host_;
 }
 
+Host::Batch::Batch(Host* host) : use_(host), host_(host) { ++host_->batches_; }
+
+Host::Batch::~Batch() {
+  if (--host_->batches_ == 0 && host_->handling_ == 0) host_->Flush();
+}
+
 LRESULT CALLBACK Host::Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Host* h = From(hwnd);
   if (!h) return DefWindowProcW(hwnd, message, wParam, lParam);
   Use use(h);
-  return h->Handle(message, wParam, lParam);
+  ++h->handling_;
+  LRESULT result = h->Handle(message, wParam, lParam);
+  --h->handling_;
+  h->Flush();
+  return result;
 }
 
 LRESULT Host::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -164,6 +174,7 @@ LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
+      if (dirty_) Render(dirtyArea_);
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);
       if (!(GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED)) buffer_.CopyTo(dc);
@@ -172,9 +183,13 @@ LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SIZE: {
       LRESULT r = PassOn(message, wParam, lParam);
+      SIZE old{buffer_.width(), buffer_.height()};
       EnsureBuffer();
-      LayoutCaptionButtons();
-      Invalidate();
+      // The first show reports the size the window had all along.
+      if (buffer_.width() != old.cx || buffer_.height() != old.cy) {
+        LayoutCaptionButtons();
+        Invalidate();
+      }
       return r;
     }
     case WM_SETTEXT:
@@ -275,6 +290,7 @@ void Host::Describe(DuiWindowInfo* info) const {
   info->elementCount = int32_t(elements_.size());
   info->hasOwnTheme = ownTheme_ != nullptr;
   info->effectRunning = effects_.running();
+  info->renders = renders_;
   info->background = frame_.background;
   for (size_t i = 0; i < captionButtons_.size() && i < 3; ++i) {
     info->captionButtonRects[i] = captionButtons_[i]->rect;

@@ -51,14 +51,22 @@ class Host {
   T* Add(std::unique_ptr<T> element) {
     T* raw = element.get();
     elements_.push_back(std::move(element));
-    Invalidate();
+    Invalidate(raw->rect);
     return raw;
   }
   const std::vector<std::unique_ptr<Element>>& elements() const { return elements_; }
 
-  // Repaints the back buffer and presents it (not while an effect shows its frames).
+  // Marks the whole window, or one area of it, to be drawn again. What is marked is drawn and
+  // presented once: when the message that the window is handling returns, when the entry point
+  // under way (a Batch) returns, at the next paint, or at once when none of these is under way.
+  // A hidden window is drawn when it is shown.
   void Invalidate();
+  void Invalidate(const RECT& area);
+  // Draws and presents what is marked, when the window is shown.
+  void Flush();
+  // Draws the whole back buffer; presents nothing.
   void Render();
+  // Presents the back buffer (not while an effect shows its frames).
   void Present();
   void MakeLayered();
   const PixelSurface& buffer() const { return buffer_; }
@@ -87,6 +95,21 @@ class Host {
     Host* host_;
   };
 
+  // An entry point's changes: drawn once at its end, unless a message of the window is being
+  // handled, whose end draws them.
+  class Batch {
+   public:
+    explicit Batch(Host* host);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Use use_;
+    Host* host_;
+  };
+  bool dirty() const { return dirty_; }
+
  private:
   explicit Host(HWND hwnd);
   ~Host();
@@ -97,6 +120,8 @@ class Host {
   void Detach();  // puts the old procedure back and forgets the handle
 
   void EnsureBuffer();
+  RECT Render(const RECT& area);  // the part drawn
+  void Present(const RECT* area);
 
   // Mouse (host_mouse.cpp).
   LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
@@ -136,6 +161,12 @@ class Host {
   EventBinding closeBinding_;
   DuiEffectParams closeEffect_{};
   bool closing_ = false;
+
+  bool dirty_ = false;
+  RECT dirtyArea_{};
+  int handling_ = 0;  // messages of this window on the stack
+  int batches_ = 0;   // entry points on the stack
+  int renders_ = 0;
 };
 
 }  // namespace dui

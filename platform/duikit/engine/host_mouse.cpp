@@ -68,7 +68,7 @@ void Host::Run(const std::vector<Route>& routes) {
         dirty = true;
         break;
       case RouteKind::kMove:
-        flush();
+        // The hover and whatever the program changes are drawn together when the move returns.
         if (CallElement(e, WM_MOUSEMOVE, r.local) == 0 && !destroyed_) e->OnMove();
         break;
       case RouteKind::kPress:

@@ -1,5 +1,5 @@
 // The window's back buffer: background, caption strip, elements in stacking order, border; and
-// presenting it.
+// presenting it. Changes are marked and drawn once per batch, only where they are.
 #include <algorithm>
 
 #include "platform/duikit/engine/canvas.h"
@@ -17,42 +17,68 @@ void Host::EnsureBuffer() {
 
 RECT Host::ClientRect() const { return Deflate(RECT{0, 0, buffer_.width(), buffer_.height()}, borderInset_); }
 
-void Host::Invalidate() {
-  if (destroyed_) return;
-  Render();
-  Present();
+void Host::Invalidate() { Invalidate(RECT{0, 0, buffer_.width(), buffer_.height()}); }
+
+void Host::Invalidate(const RECT& area) {
+  if (destroyed_ || IsRectEmpty(&area)) return;
+  if (dirty_)
+    UnionRect(&dirtyArea_, &dirtyArea_, &area);
+  else
+    dirtyArea_ = area;
+  dirty_ = true;
+  if (handling_ == 0 && batches_ == 0) Flush();
 }
 
-void Host::Render() {
+void Host::Flush() {
+  if (!dirty_ || destroyed_ || !(GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE)) return;
+  RECT drawn = Render(dirtyArea_);
+  RECT all{0, 0, buffer_.width(), buffer_.height()};
+  Present(EqualRect(&drawn, &all) ? nullptr : &drawn);
+}
+
+void Host::Render() { Render(RECT{0, 0, buffer_.width(), buffer_.height()}); }
+
+RECT Host::Render(const RECT& area) {
+  int oldWidth = buffer_.width(), oldHeight = buffer_.height();
   EnsureBuffer();
-  if (!buffer_.pixels()) return;
-  buffer_.Clear();
-  Canvas canvas(buffer_.pixels(), buffer_.width(), buffer_.height());
+  dirty_ = false;
+  RECT all{0, 0, buffer_.width(), buffer_.height()};
+  // A new buffer holds nothing yet.
+  RECT bounds = buffer_.width() == oldWidth && buffer_.height() == oldHeight ? Intersection(area, all) : all;
+  if (!buffer_.pixels() || IsRectEmpty(&bounds)) return RECT{};
+  ++renders_;
+  Canvas canvas(buffer_.pixels(), buffer_.width(), buffer_.height(), bounds);
+  canvas.Clear();
   RECT client = ClientRect();
   frame_.PaintBackground(canvas, client, alpha_);
   if (captionHeight_ > 0) {
-    int textRight = client.right - 4;
-    for (Element* b : captionButtons_) textRight = std::min(textRight, int(b->rect.left) - 4);
-    caption_.Paint(canvas, hwnd_, Part("Caption"),
-                   RECT{client.left, client.top, client.right, client.top + captionHeight_},
-                   CaptionIconRect(borderInset_, captionHeight_), showIcon, textRight);
+    RECT strip{client.left, client.top, client.right, client.top + captionHeight_};
+    if (Intersects(strip, bounds)) {
+      int textRight = client.right - 4;
+      for (Element* b : captionButtons_) textRight = std::min(textRight, int(b->rect.left) - 4);
+      caption_.Paint(canvas, hwnd_, Part("Caption"), strip, CaptionIconRect(borderInset_, captionHeight_), showIcon,
+                     textRight);
+    }
   }
   for (auto& e : elements_) {
-    if (!e->visible || !Intersects(e->rect, client)) continue;
+    if (!e->visible || !Intersects(e->rect, client) || !Intersects(e->rect, bounds)) continue;
     canvas.SetClip(Intersection(e->rect, client));
     e->Paint(canvas);
   }
   canvas.ResetClip();
   if (borderInset_) frame_.PaintBorder(canvas, buffer_.width(), buffer_.height());
   if (frame_.cornerRadius > 0) frame_.CutCorners(buffer_.pixels(), buffer_.width(), buffer_.height());
+  return bounds;
 }
 
-void Host::Present() {
+void Host::Present() { Present(nullptr); }
+
+void Host::Present(const RECT* area) {
   if (effects_.running() || destroyed_ || !buffer_.pixels()) return;
   if (GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED)
-    buffer_.PresentLayered(hwnd_);
+    buffer_.PresentLayered(hwnd_, area);
   else
-    InvalidateRect(hwnd_, nullptr, FALSE);
+    InvalidateRect(hwnd_, area, FALSE);
 }
 
 }  // namespace dui

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/common/gdi_raii.h"
 #include "platform/duikit/engine/pixel_surface.h"
 
 namespace dui {
@@ -12,10 +11,7 @@ namespace {
 bool DrawOn(HICON icon, int size, uint32_t fill, PixelSurface* surface) {
   if (!surface->Resize(size, size)) return false;
   std::fill(surface->pixels(), surface->pixels() + size * size, fill);
-  gdi::ScopedGetDC screen(nullptr);
-  gdi::ScopedMemoryDC dc(screen);
-  gdi::ScopedSelectObject select(dc, surface->bitmap());
-  BOOL ok = DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+  BOOL ok = DrawIconEx(surface->dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
   GdiFlush();
   return ok != FALSE;
 }

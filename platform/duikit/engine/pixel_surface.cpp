@@ -4,8 +4,14 @@
 
 namespace dui {
 
+PixelSurface::~PixelSurface() {
+  if (previous_) SelectObject(dc_, previous_);
+}
+
 bool PixelSurface::Resize(int width, int height) {
   if (width == width_ && height == height_ && bitmap_.get()) return true;
+  if (previous_) SelectObject(dc_, previous_);
+  previous_ = nullptr;
   if (width <= 0 || height <= 0) {
     bitmap_.Reset();
     pixels_ = nullptr;
@@ -26,6 +32,7 @@ bool PixelSurface::Resize(int width, int height) {
     return false;
   }
   bitmap_.Reset(bitmap);
+  previous_ = SelectObject(dc_, bitmap);
   pixels_ = static_cast<uint32_t*>(bits);
   width_ = width;
   height_ = height;
@@ -37,24 +44,20 @@ void PixelSurface::Clear() {
   if (pixels_) std::memset(pixels_, 0, size_t(width_) * height_ * 4);
 }
 
-bool PixelSurface::PresentLayered(HWND hwnd) const {
+bool PixelSurface::PresentLayered(HWND hwnd, const RECT* changed) const {
   if (!pixels_) return false;
   GdiFlush();
-  gdi::ScopedGetDC screen(nullptr);
-  gdi::ScopedMemoryDC memory(screen);
-  gdi::ScopedSelectObject select(memory, bitmap_.get());
   SIZE size{width_, height_};
   POINT origin{0, 0};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  return UpdateLayeredWindow(hwnd, screen, nullptr, &size, memory, &origin, 0, &blend, ULW_ALPHA) != FALSE;
+  UPDATELAYEREDWINDOWINFO info{sizeof(info), nullptr, nullptr, &size, dc_, &origin, 0, &blend, ULW_ALPHA, changed};
+  return UpdateLayeredWindowIndirect(hwnd, &info) != FALSE;
 }
 
 void PixelSurface::CopyTo(HDC dc) const {
   if (!pixels_) return;
   GdiFlush();
-  gdi::ScopedMemoryDC memory(dc);
-  gdi::ScopedSelectObject select(memory, bitmap_.get());
-  BitBlt(dc, 0, 0, width_, height_, memory, 0, 0, SRCCOPY);
+  BitBlt(dc, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
 }
 
 }  // namespace dui

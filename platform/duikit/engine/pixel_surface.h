@@ -1,5 +1,5 @@
 // A 32-bpp premultiplied top-down DIB section: the window's back buffer, and the canvas that the
-// effects present. It can be selected into a memory DC for UpdateLayeredWindow or BitBlt.
+// effects present, kept selected into a memory DC of its own for UpdateLayeredWindow and BitBlt.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@ namespace dui {
 class PixelSurface {
  public:
   PixelSurface() = default;
+  ~PixelSurface();
   PixelSurface(const PixelSurface&) = delete;
   PixelSurface& operator=(const PixelSurface&) = delete;
 
@@ -22,10 +23,11 @@ class PixelSurface {
   int width() const { return width_; }
   int height() const { return height_; }
   uint32_t* pixels() const { return pixels_; }
-  HBITMAP bitmap() const { return bitmap_.get(); }
+  HDC dc() const { return dc_; }  // the bitmap is selected into it
 
-  // Shows the surface as the layered window's whole image at constant alpha 255.
-  bool PresentLayered(HWND hwnd) const;
+  // Shows the surface as the layered window's image at constant alpha 255; with `changed`, only
+  // that part of the image is taken over.
+  bool PresentLayered(HWND hwnd, const RECT* changed = nullptr) const;
   // Copies the surface to a device context at (0, 0).
   void CopyTo(HDC dc) const;
 
@@ -33,6 +35,9 @@ class PixelSurface {
   int width_ = 0, height_ = 0;
   uint32_t* pixels_ = nullptr;  // owned by bitmap_
   gdi::ScopedGdiObject<HBITMAP> bitmap_;
+  // Holds the bitmap selected for as long as it lives: presenting makes no DC of its own.
+  gdi::ScopedMemoryDC dc_{nullptr};
+  HGDIOBJ previous_ = nullptr;
 };
 
 }  // namespace dui

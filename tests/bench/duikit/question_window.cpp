@@ -66,6 +66,15 @@ DuiEffectLogInfo EffectLogInfo(uintptr_t engine, HWND hwnd) {
   return info;
 }
 
+int Renders(uintptr_t engine, HWND hwnd) {
+  DuiWindowInfo info{};
+  info.size = sizeof(info);
+  Entry<DuiEngineInspectWindowFn>(engine, kDuiEngineInspectWindow)(hwnd, &info);
+  return info.renders;
+}
+
+void RepaintWhole(QuestionWindow& q) { DuiWindowAlpha(&q.window, DuiGiven(255)); }
+
 void LayQuestionWindow(QuestionWindow& q) {
   q.log.destroyOnClose = false;
   q.hwnd = kit_test::MakeWindow(&q.log);

@@ -9,6 +9,8 @@ namespace bench {
 // Maps the engine and initialises it like the program; `resolver` may stand in for imports.
 uintptr_t StartEngine(DuiImportResolver resolver = nullptr);
 DuiEffectLogInfo EffectLogInfo(uintptr_t engine, HWND hwnd);
+// How often the engine has drawn the window's back buffer, whole or in part.
+int Renders(uintptr_t engine, HWND hwnd);
 
 struct QuestionWindow {
   kit_test::WindowLog log;
@@ -25,6 +27,8 @@ constexpr RECT kNoButton{331, 208, 331 + 155, 208 + 56};
 void LayQuestionWindow(QuestionWindow& q);
 // The opening effect 1 as the program starts it (on the engine's thread), waited for.
 bool OpenAndWait(uintptr_t engine, QuestionWindow& q);
+// One plain repaint: the whole back buffer drawn and presented once.
+void RepaintWhole(QuestionWindow& q);
 // Dispatches what is queued without waiting.
 void Drain();
 

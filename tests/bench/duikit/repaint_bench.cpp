@@ -18,18 +18,17 @@ struct Present {
 std::vector<Present> gPresents;
 uintptr_t gEngine = 0;
 
-// The engine presents only through UpdateLayeredWindow: each present is stamped with the time and
-// with how many effect frames had been drawn before it.
-BOOL WINAPI TimedUpdateLayeredWindow(HWND hwnd, HDC screen, POINT* at, SIZE* size, HDC source, POINT* from,
-                                     COLORREF key, BLENDFUNCTION* blend, DWORD flags) {
-  const BOOL ok = UpdateLayeredWindow(hwnd, screen, at, size, source, from, key, blend, flags);
+// The engine presents only through UpdateLayeredWindowIndirect: each present is stamped with the
+// time and with how many effect frames had been drawn before it.
+BOOL WINAPI TimedUpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info) {
+  const BOOL ok = UpdateLayeredWindowIndirect(hwnd, info);
   if (gEngine) gPresents.push_back({bench::NowMs(), bench::EffectLogInfo(gEngine, hwnd).framesDrawn});
   return ok;
 }
 
 FARPROC Resolve(const char*, const char* name, intptr_t) {
-  if (IS_INTRESOURCE(name) || std::strcmp(name, "UpdateLayeredWindow") != 0) return nullptr;
-  return reinterpret_cast<FARPROC>(&TimedUpdateLayeredWindow);
+  if (IS_INTRESOURCE(name) || std::strcmp(name, "UpdateLayeredWindowIndirect") != 0) return nullptr;
+  return reinterpret_cast<FARPROC>(&TimedUpdateLayeredWindowIndirect);
 }
 
 // A present is an effect frame when the next present finds one more frame drawn; the gaps
@@ -77,14 +76,12 @@ int main(int argc, char** argv) {
     kit_test::Pump(50);
   }
 
-  // Setting a label's colour again repaints the whole back buffer and presents it.
   bench::OpenAndWait(gEngine, q);
-  const DuiOpt colour = DuiGiven(DuiRgbToArgb(0x80FF));
   const int warmUp = 5;  // fonts and scaled pictures are made on first use
   std::vector<double> repaint;
   for (int i = 0; i < warmUp + runs * 20; ++i) {
     const double start = bench::NowMs();
-    DuiLabelTextColour(&q.title, colour);
+    bench::RepaintWhole(q);
     if (i >= warmUp) repaint.push_back(bench::NowMs() - start);
     bench::Drain();
   }

@@ -530,3 +530,38 @@ TEST_F(KitButtons, CaptionIsReplacedAndTheTextIsNotTakenOver) {
 }
 
 }  // namespace
+
+// ---- Drawing once per change --------------------------------------------------------------------
+
+namespace {
+
+// Moves the button it was called for and gives it a new caption, as the program's dodge does.
+Button* gDodging = nullptr;
+
+int32_t __stdcall Dodge(CALLBACK_PARAMS) {
+  DuiButtonTop(gDodging, DuiGiven(20));
+  Text plea("答应我嘛");
+  DuiButtonCaption(gDodging, plea.Ref());
+  return 1;
+}
+
+TEST_F(KitButtons, AHiddenWindowIsDrawnOnceWhenShownNotAtEachChange) {
+  EXPECT_EQ(WindowInfo(hwnd).renders, 0);  // bound, made layered, two buttons laid: all hidden
+  DuiWindowShow(&window, 0, {}, {}, {}, {}, {}, {}, {}, {});
+  EXPECT_EQ(WindowInfo(hwnd).renders, 1);
+  EXPECT_NE(Pixel(430, 260), 0xFFFFFFFFu);
+}
+
+TEST_F(KitButtons, AMoveThatDodgesIsDrawnOnceWhenItsHandlingReturns) {
+  DuiWindowShow(&window, 0, {}, {}, {}, {}, {}, {}, {}, {});
+  gDodging = &noButton;
+  DuiButtonSetOnMouseMove(&noButton, Dodge, {});
+  const int before = WindowInfo(hwnd).renders;
+  Send(WM_MOUSEMOVE, 430, 260);  // the hover, the move and the caption
+  EXPECT_EQ(WindowInfo(hwnd).renders, before + 1);
+  EXPECT_EQ(Pixel(497, 290), 0xFFFFFFFFu);  // gone from its old place
+  EXPECT_NE(Pixel(430, 48), 0xFFFFFFFFu);   // drawn at the new one
+  EXPECT_STREQ(ElementInfo(no).text, L"答应我嘛");
+}
+
+}  // namespace
