@@ -72,15 +72,13 @@ class LayeredSession {
   HRGN region_ = nullptr;
 };
 
+// At the window's place, which needs no moving.
 void Present(HWND window, const DibSurface& image, BYTE opacity) {
-  RECT rc;
-  GetWindowRect(window, &rc);
-  POINT position{rc.left, rc.top};
   SIZE size{image.width(), image.height()};
   POINT origin{0, 0};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, AC_SRC_ALPHA};
   GdiFlush();
-  UpdateLayeredWindow(window, nullptr, &position, &size, image.dc(), &origin, 0, &blend, ULW_ALPHA);
+  UpdateLayeredWindow(window, nullptr, nullptr, &size, image.dc(), &origin, 0, &blend, ULW_ALPHA);
 }
 
 }  // namespace

@@ -35,12 +35,24 @@ bool Step(OpeningRun* run, WPARAM step) {
   return WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0;
 }
 
+double NowMs() {
+  LARGE_INTEGER now, frequency;
+  QueryPerformanceCounter(&now);
+  QueryPerformanceFrequency(&frequency);
+  return double(now.QuadPart) * 1000.0 / double(frequency.QuadPart);
+}
+
 DWORD WINAPI RunThread(void* parameter) {
   OpeningRun* run = static_cast<OpeningRun*>(parameter);
   if (Step(run, 0)) {
+    // Frame i is due i steps after the first step, so the time a frame takes is not added to the
+    // wait for the next.
+    const double start = NowMs();
     bool going = true;
     for (int i = 1; i <= run->frames && going; ++i) {
-      going = WaitForSingleObject(run->abort, DWORD(run->stepMs)) == WAIT_TIMEOUT && Step(run, WPARAM(i));
+      double wait = start + double(i) * run->stepMs - NowMs();
+      DWORD ms = wait > 0 ? DWORD(wait + 0.5) : 0;
+      going = WaitForSingleObject(run->abort, ms) == WAIT_TIMEOUT && Step(run, WPARAM(i));
     }
     if (going) Step(run, WPARAM(run->frames + 1));
   }

@@ -61,13 +61,6 @@ uint32_t Premultiply(uint32_t argb) {
   return Pack(a, m(Channel(argb, 16)), m(Channel(argb, 8)), m(Channel(argb, 0)));
 }
 
-uint32_t ScaleOpacity(uint32_t p, int opacity) {
-  if (opacity >= 255) return p;
-  if (opacity <= 0) return 0;
-  auto m = [opacity](int c) { return (c * opacity + 127) / 255; };
-  return Pack(m(Channel(p, 24)), m(Channel(p, 16)), m(Channel(p, 8)), m(Channel(p, 0)));
-}
-
 PixelImage Resize(const uint32_t* src, int sw, int sh, int dw, int dh) {
   PixelImage out;
   if (!src || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return out;
@@ -162,22 +155,95 @@ void FillOver(uint32_t* dst, int dw, int dh, const RECT& r, uint32_t argb, const
   }
 }
 
-void ComposeEffectFrame(const uint32_t* image, int w, int h, int opacity, const RECT& dest, uint32_t* canvas) {
-  std::fill(canvas, canvas + size_t(w) * h, 0u);
-  int dw = dest.right - dest.left, dh = dest.bottom - dest.top;
-  if (dw <= 0 || dh <= 0 || opacity <= 0) return;
-  const uint32_t* source = image;
-  PixelImage scaled;
-  if (dw != w || dh != h) {
-    scaled = Resize(image, w, h, dw, dh);
-    source = scaled.pixels.data();
+namespace {
+
+// Each channel of a premultiplied pixel times opacity / 255, rounded: two channels at a time, each
+// in its own 16-bit lane, with the exact division by 255 of x + 128 as (t + (t >> 8)) >> 8.
+inline uint32_t ScaleLanes(uint32_t p, uint32_t opacity) {
+  uint32_t rb = (p & 0x00FF00FF) * opacity + 0x00800080;
+  uint32_t ag = ((p >> 8) & 0x00FF00FF) * opacity + 0x00800080;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+  ag = (ag + ((ag >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+  return rb | ag;
+}
+
+// p * (256 - w) + q * w, over 256, two channels at a time.
+inline uint32_t Lerp(uint32_t p, uint32_t q, uint32_t w) {
+  uint32_t rb = ((p & 0x00FF00FF) * (256 - w) + (q & 0x00FF00FF) * w) >> 8;
+  uint32_t ag = ((p >> 8) & 0x00FF00FF) * (256 - w) + ((q >> 8) & 0x00FF00FF) * w;
+  return (rb & 0x00FF00FF) | (ag & 0xFF00FF00);
+}
+
+// For each destination coordinate of a `size`-long axis scaled to `scaled`, the source index and
+// the weight (0 to 256) of the one after it: bilinear, centres aligned, edges clamped.
+struct LinearTap {
+  int index;
+  uint32_t weight;
+};
+
+std::vector<LinearTap> LinearTaps(int size, int scaled) {
+  std::vector<LinearTap> taps(static_cast<size_t>(scaled));
+  for (int d = 0; d < scaled; ++d) {
+    double centre = (d + 0.5) * size / scaled - 0.5;
+    if (centre <= 0) {
+      taps[d] = {0, 0};
+    } else if (centre >= size - 1) {
+      taps[d] = {size - 1, 0};
+    } else {
+      int i = int(centre);
+      taps[d] = {i, uint32_t(std::lround((centre - i) * 256))};
+    }
   }
+  return taps;
+}
+
+}  // namespace
+
+uint32_t ScaleOpacity(uint32_t p, int opacity) {
+  if (opacity >= 255) return p;
+  if (opacity <= 0) return 0;
+  return ScaleLanes(p, uint32_t(opacity));
+}
+
+void ComposeEffectFrame(const uint32_t* image, int w, int h, int opacity, const RECT& dest, uint32_t* canvas) {
+  int dw = dest.right - dest.left, dh = dest.bottom - dest.top;
   int x0 = std::max(0, int(dest.left)), y0 = std::max(0, int(dest.top));
   int x1 = std::min(w, int(dest.right)), y1 = std::min(h, int(dest.bottom));
+  if (dw <= 0 || dh <= 0 || opacity <= 0 || x1 <= x0 || y1 <= y0) {
+    std::fill(canvas, canvas + size_t(w) * h, 0u);
+    return;
+  }
+  // Only what the image leaves uncovered is cleared.
+  std::fill(canvas, canvas + size_t(y0) * w, 0u);
+  std::fill(canvas + size_t(y1) * w, canvas + size_t(w) * h, 0u);
+  const uint32_t a = uint32_t(std::min(opacity, 255));
+  if (dw == w && dh == h) {
+    for (int y = y0; y < y1; ++y) {
+      const uint32_t* s = image + size_t(y) * w;
+      uint32_t* d = canvas + size_t(y) * w;
+      if (a == 255)
+        std::copy(s, s + w, d);
+      else
+        for (int x = 0; x < w; ++x) d[x] = ScaleLanes(s[x], a);
+    }
+    return;
+  }
+  std::vector<LinearTap> xs = LinearTaps(w, dw), ys = LinearTaps(h, dh);
   for (int y = y0; y < y1; ++y) {
-    const uint32_t* s = source + size_t(y - dest.top) * dw - dest.left;
     uint32_t* d = canvas + size_t(y) * w;
-    for (int x = x0; x < x1; ++x) d[x] = ScaleOpacity(s[x], opacity);
+    std::fill(d, d + x0, 0u);
+    std::fill(d + x1, d + w, 0u);
+    const LinearTap& ty = ys[size_t(y - dest.top)];
+    const uint32_t* row0 = image + size_t(ty.index) * w;
+    const uint32_t* row1 = image + size_t(std::min(ty.index + 1, h - 1)) * w;
+    for (int x = x0; x < x1; ++x) {
+      const LinearTap& tx = xs[size_t(x - dest.left)];
+      int next = std::min(tx.index + 1, w - 1);
+      uint32_t top = Lerp(row0[tx.index], row0[next], tx.weight);
+      uint32_t bottom = Lerp(row1[tx.index], row1[next], tx.weight);
+      uint32_t p = Lerp(top, bottom, ty.weight);
+      d[x] = a == 255 ? p : ScaleLanes(p, a);
+    }
   }
 }
 

@@ -27,9 +27,9 @@ void BlendOver(uint32_t* dst, int dw, int dh, const uint32_t* src, int sw, int s
 // Source-over of a plain ARGB colour over a rectangle, only inside `clip`.
 void FillOver(uint32_t* dst, int dw, int dh, const RECT& r, uint32_t argb, const RECT& clip);
 
-// One frame of a window effect: `canvas` (w by h) is cleared to transparent, then the image (also
-// w by h) is drawn into `dest`, scaled when `dest` is not the whole window, at `opacity`, and cut
-// off at the canvas's edges.
+// One frame of a window effect: the image (w by h) drawn into `dest` of `canvas` (also w by h),
+// scaled bilinearly when `dest` is not the whole window, at `opacity`, and cut off at the canvas's
+// edges; what it leaves uncovered is fully transparent.
 void ComposeEffectFrame(const uint32_t* image, int w, int h, int opacity, const RECT& dest, uint32_t* canvas);
 
 }  // namespace dui
