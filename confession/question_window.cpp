@@ -27,6 +27,8 @@ void OnMainWindowCreated() {
   gQuestionWindow = RtGetWindowHandle(question);
 
   gEngineBase = DuiLoadMemoryModule(DuiByteSetData(&gEngineImage), nullptr, 0);
+  // Without the engine nothing would ever show, and the loop below would wait for ever.
+  if (gEngineBase == 0) RtFatalError(L"载入界面引擎失败");
   RtText fontFace = kFontFace;
   DuiEngineInit(gEngineBase, DuiGiven(1), &gThemeA, kOut, &gEmptyXml, DuiGiven(reinterpret_cast<intptr_t>(&fontFace)),
                 DuiGiven(15), kOut, DuiGiven(5), kOut, kOut, kOut);

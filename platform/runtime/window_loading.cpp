@@ -15,7 +15,11 @@ HWND Load(const RtWindowDef& def, HWND owner) {
   if (!window) return nullptr;
   HWND handle = window->handle;
   RtDispatchEvent(def.windowId, def.unitId, kEventCreated);
-  if (FindLoadedWindow(handle)) ShowWindow(handle, SW_SHOW);
+  if (FindLoadedWindow(handle)) {
+    ShowWindow(handle, SW_SHOW);
+    // A created handler may have shown it without activating it; showing it again activates nothing.
+    SetForegroundWindow(handle);
+  }
   return handle;
 }
 

@@ -115,8 +115,8 @@ bool ButtonEx::Inside(LPARAM lParam) const {
 LRESULT ButtonEx::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
-      // A press during the window's transition would start a second one on the same window.
-      if (!IsWindowEnabled(hwnd_) || InTransition(hwnd_)) return 0;
+      // Taken during a transition too: the window's transitions never nest, and its handler decides.
+      if (!IsWindowEnabled(hwnd_)) return 0;
       if (mouse_.Press(Inside(lParam))) SetCapture(hwnd_);
       InvalidateRect(hwnd_, nullptr, FALSE);
       return 0;

@@ -3,10 +3,6 @@
 #include "platform/skinkit/dib_surface.h"
 
 namespace skinkit {
-namespace {
-const wchar_t kTransitionProp[] = L"SkinKit.InTransition";
-}
-
 HWND CreateChildWindow(const wchar_t* className, WNDPROC proc, HWND parent, const RtControlDef& def, void* self) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   WNDCLASSEXW existing{};
@@ -52,19 +48,6 @@ void BufferedPaint(HWND hwnd, const std::function<void(HDC, const RECT&)>& paint
     paint(dc, rc);
   }
   EndPaint(hwnd, &ps);
-}
-
-void MarkInTransition(HWND window, bool inTransition) {
-  if (inTransition) {
-    SetPropW(window, kTransitionProp, reinterpret_cast<HANDLE>(1));
-  } else {
-    RemovePropW(window, kTransitionProp);
-  }
-}
-
-bool InTransition(HWND anyWindowOfIt) {
-  HWND root = GetAncestor(anyWindowOfIt, GA_ROOT);
-  return root != nullptr && GetPropW(root, kTransitionProp) != nullptr;
 }
 
 }  // namespace skinkit

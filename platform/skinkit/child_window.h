@@ -19,10 +19,6 @@ void PaintParentBackground(HWND child, HDC dc);
 // WM_PAINT through a back buffer: `paint` draws the whole client area into the buffer's DC.
 void BufferedPaint(HWND hwnd, const std::function<void(HDC, const RECT&)>& paint);
 
-// A transition marks its window so that the kit's buttons ignore input meanwhile.
-void MarkInTransition(HWND window, bool inTransition);
-bool InTransition(HWND anyWindowOfIt);
-
 // The window procedure of a child component T: the object arrives with WM_NCCREATE and leaves
 // at WM_NCDESTROY, painting goes through a back buffer to T::Paint, and every other message goes
 // to T::Handle.

@@ -78,7 +78,6 @@ void LabelEx::Paint(HDC dc, const RECT& rc) {
 LRESULT LabelEx::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN: {
-      if (InTransition(hwnd_)) return 0;
       if (record_.stateColours) {
         mouse_.Press(true);
         InvalidateRect(hwnd_, nullptr, FALSE);

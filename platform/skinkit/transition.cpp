@@ -1,6 +1,5 @@
 #include "platform/skinkit/transition.h"
 
-#include "platform/skinkit/child_window.h"
 #include "platform/skinkit/dib_surface.h"
 #include "platform/skinkit/frame_painter.h"
 #include "platform/skinkit/host.h"
@@ -36,7 +35,6 @@ class LayeredSession {
       SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle_ & ~WS_EX_LAYERED);
       SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle_);
     }
-    MarkInTransition(window, true);
   }
   LayeredSession(const LayeredSession&) = delete;
   LayeredSession& operator=(const LayeredSession&) = delete;
@@ -46,7 +44,6 @@ class LayeredSession {
       if (region_ != nullptr) DeleteObject(region_);
       return;
     }
-    MarkInTransition(window_, false);
     if (!wasLayered_) {
       SetWindowLongPtrW(window_, GWL_EXSTYLE, GetWindowLongPtrW(window_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
     } else if (hadAttributes_) {

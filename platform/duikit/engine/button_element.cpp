@@ -88,7 +88,10 @@ void ButtonElement::Paint(Canvas& canvas) {
   }
   const Gdiplus::Font* font = Font();
   if (!font) return;
+  // One line, never wrapped or cut: a caption wider than the theme's margins spreads into them,
+  // still centred, as far as the button's own edges.
   RECT text = Deflate(rect, margin);
+  text = WidenedToFit(text, canvas.Measure(caption_, *font, 0, textHint).cx, rect);
   if (state_ == kStateDown) text = Offset(text, 1, 1);
   TextLayout how;
   how.alignment = 1;

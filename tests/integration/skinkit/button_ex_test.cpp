@@ -4,7 +4,6 @@
 
 #include "harness.h"
 #include "platform/skinkit/button_ex.h"
-#include "platform/skinkit/child_window.h"
 #include "platform/skinkit/window_ex.h"
 
 namespace skinkit_test {
@@ -88,11 +87,23 @@ TEST_F(ButtonExTest, EventIsRaisedOnlyAfterTheButtonIsDoneWithTheRelease) {
   EXPECT_FALSE(IsWindow(window.okHwnd));
 }
 
-TEST_F(ButtonExTest, PressesDuringATransitionAreIgnored) {
-  skinkit::MarkInTransition(window.hwnd, true);
-  EXPECT_EQ(Clicks("DU"), 0);
-  skinkit::MarkInTransition(window.hwnd, false);
-  EXPECT_EQ(Clicks("DU"), 1);
+// A click between the frames of a transition reaches the handler at once; a transition that the
+// handler starts then on the same window does nothing, since transitions never nest.
+TEST_F(ButtonExTest, AClickDuringATransitionIsRaisedAndStartsNoSecondOne) {
+  std::vector<bool> layeredAtClick;
+  int nestedDispatches = -1;
+  host.onEvent = [&](const RaisedEvent&) {
+    layeredAtClick.push_back((GetWindowLongPtrW(window.hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0);
+    const int before = host.dispatchRequests;
+    EXPECT_EQ(window.Transition(kEffectTurnAway, kTransitionHide).int32, 0);
+    nestedDispatches = host.dispatchRequests - before;
+  };
+  const LPARAM inside = MAKELPARAM(100, 20);
+  PostMessageW(window.okHwnd, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+  PostMessageW(window.okHwnd, WM_LBUTTONUP, 0, inside);
+  window.Transition(kEffectTurnAway, kTransitionHide);
+  EXPECT_EQ(layeredAtClick, std::vector<bool>{true});
+  EXPECT_EQ(nestedDispatches, 0);
 }
 
 TEST_F(ButtonExTest, CaptionReplacesTheSkinsGlyph) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
-#include "platform/skinkit/child_window.h"
 #include "platform/skinkit/label_ex.h"
 
 namespace skinkit_test {
@@ -84,14 +83,17 @@ TEST_F(LabelExTest, OtherPropertiesAndValueTypesAreRefused) {
   EXPECT_FALSE(gSkinKitLibrary.writeProperty(nullptr, kSkinKitPropertyText, text));
 }
 
-// A press while the window runs a transition would start a drag inside the animation.
-TEST_F(LabelExTest, PressesDuringATransitionAreIgnored) {
-  skinkit::MarkInTransition(window.hwnd, true);
-  SendMessageW(window.labelHwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-  skinkit::MarkInTransition(window.hwnd, false);
-  EXPECT_TRUE(host.events.empty());
-  SendMessageW(window.labelHwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
-  EXPECT_EQ(host.events.size(), 1u);
+// A press between the frames of a transition raises the event at once, as any press does.
+TEST_F(LabelExTest, APressDuringATransitionRaisesItsEventAtOnce) {
+  std::vector<bool> layeredAtPress;
+  host.onEvent = [&](const RaisedEvent&) {
+    layeredAtPress.push_back((GetWindowLongPtrW(window.hwnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0);
+  };
+  PostMessageW(window.labelHwnd, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  window.Transition(kEffectTurnIn, kTransitionShow);
+  EXPECT_EQ(layeredAtPress, std::vector<bool>{true});
+  ASSERT_EQ(host.events.size(), 1u);
+  EXPECT_EQ(host.events[0].unitId, kLabelUnit);
 }
 
 TEST_F(LabelExTest, StaysInItsDefinedRectangleOverTheWholeWindow) {

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "harness.h"
-#include "platform/skinkit/child_window.h"
 #include "platform/skinkit/message_pump.h"
 #include "platform/skinkit/transition_steps.h"
 
@@ -29,7 +28,7 @@ std::vector<bool> gSeenInTransition;
 HWND gWatched = nullptr;
 LRESULT CALLBACK WatchProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_APP) {
-    gSeenInTransition.push_back(skinkit::InTransition(gWatched));
+    gSeenInTransition.push_back(Layered(gWatched));
     return 0;
   }
   return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -65,7 +64,6 @@ TEST_F(TransitionTest, ShowModeShowsTheWindowWithoutActivatingIt) {
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   EXPECT_NE(GetWindowRgn(window.hwnd, region), ERROR);  // the rounded shape is back
   DeleteObject(region);
-  EXPECT_FALSE(skinkit::InTransition(window.hwnd));
   DestroyWindow(other);
 }
 

@@ -22,6 +22,22 @@ TEST(Deflate, ShrinksAndNeverInverts) {
   for (const Case& c : cases) EXPECT_TRUE(Same(Deflate(c.r, c.by), c.want));
 }
 
+TEST(WidenedToFit, GrowsAboutTheCentreUpToTheBoundsAndNeverShrinks) {
+  const RECT button{331, 208, 486, 264};
+  const RECT margins{347, 216, 470, 255};  // the question theme's button margins
+  struct Case {
+    int width;
+    RECT want;
+  } cases[] = {
+      {40, margins},                    // fits: unchanged
+      {123, margins},                   // exactly
+      {127, {345, 216, 472, 255}},      // two more on each side
+      {128, {344, 216, 472, 255}},      // an odd growth goes left
+      {400, {331, 216, 486, 255}},      // never past the button
+  };
+  for (const Case& c : cases) EXPECT_TRUE(Same(WidenedToFit(margins, c.width, button), c.want)) << c.width;
+}
+
 TEST(NineGrid, CornersKeepTheirSizeEdgesAndMiddleStretch) {
   // The question theme's button: 64x56 with insets 28,27,28,27 over a 155x56 button.
   auto slices = NineGridSlices(64, 56, RECT{28, 27, 28, 27}, RECT{100, 200, 255, 256});

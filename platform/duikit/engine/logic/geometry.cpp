@@ -31,6 +31,15 @@ RECT Deflate(const RECT& r, int by) { return Deflate(r, RECT{by, by, by, by}); }
 
 RECT Offset(const RECT& r, int dx, int dy) { return RECT{r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 
+RECT WidenedToFit(const RECT& r, int width, const RECT& bounds) {
+  const int grow = width - Width(r);
+  if (grow <= 0) return r;
+  RECT w = r;
+  w.left = std::max(bounds.left, r.left - (grow + 1) / 2);
+  w.right = std::min(bounds.right, r.right + grow / 2);
+  return w;
+}
+
 namespace {
 
 // Scales two insets down so that they leave at least nothing between them within `room`.

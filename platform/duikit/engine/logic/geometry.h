@@ -16,6 +16,8 @@ RECT Intersection(const RECT& a, const RECT& b);
 RECT Deflate(const RECT& r, const RECT& by);
 RECT Deflate(const RECT& r, int by);
 RECT Offset(const RECT& r, int dx, int dy);
+// `r` widened about its centre to hold `width`, but never beyond `bounds`; never narrowed.
+RECT WidenedToFit(const RECT& r, int width, const RECT& bounds);
 
 // One of the nine pieces: where it comes from in the image and where it goes.
 struct Slice {
