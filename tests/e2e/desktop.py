@@ -78,6 +78,21 @@ class Desktop:
             time.sleep(0.05)
         return False
 
+    def active_title(self):
+        """The title of the top-level window that has the keyboard focus, or None."""
+        focus = self.x.get_input_focus().focus
+        if not hasattr(focus, "query_tree"):
+            return None
+        try:
+            while True:
+                parent = focus.query_tree().parent
+                if parent is None or parent.id == self.root.id:
+                    break
+                focus = parent
+        except Exception:
+            return None
+        return self._title(focus) or ""
+
     def geometry(self, window):
         g = window.get_geometry()
         pos = window.translate_coords(self.root, 0, 0)

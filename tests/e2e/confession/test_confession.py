@@ -129,6 +129,41 @@ class ConfessionTest(unittest.TestCase):
         self.assertGreater(blue_width(after, column), 1.5 * blue_width(before, column), path)
         self.assertEqual(self.desktop.geometry(self.window), (LEFT, TOP, 778, 336), path)
 
+    def caption_box(self, img, top):
+        """The bounding box of the blue caption inside "不行" standing at `top`, or None."""
+        left, upper = LEFT + 331, TOP + top
+        xs, ys = [], []
+        for y in range(upper, upper + 56):
+            for x in range(left, left + 155):
+                if close_to(img.getpixel((x, y)), BLUE, 60):
+                    xs.append(x)
+                    ys.append(y)
+        return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
+
+    def test_every_plea_shows_whole_on_one_line_centred(self):
+        pleas = ["不行", "答应我嘛", "房子写你名", "不藏私房钱", "你是我见过的", "最美丽", "最善良", "的女孩", "同意一下嘛"]
+        away = (LEFT + 600, TOP + 300)
+        top = 208
+        for count, plea in enumerate(pleas):
+            if count:
+                # One move onto the button dodges it once; the pointer then leaves for a place it never reaches.
+                self.desktop.move_mouse(LEFT + 331 + 77, TOP + top + 28)
+                self.desktop.move_mouse(*away)
+                previous = top
+                wait_until(lambda: no_button_top(self.shot("plea")[0]) not in (None, previous))
+            img, path = self.shot(f"plea-{count}")
+            top = no_button_top(img)
+            self.assertIsNotNone(top, path)
+            box = self.caption_box(img, top)
+            self.assertIsNotNone(box, f"{plea}: no caption at top {top}: {path}")
+            width, height = box[2] - box[0], box[3] - box[1]
+            # One line of 20-pixel glyphs, every one of them there: a cut or wrapped caption loses one.
+            self.assertTrue(12 <= height <= 24, f"{plea}: caption {box} is {height} high: {path}")
+            self.assertTrue(len(plea) * 17 <= width <= len(plea) * 21, f"{plea}: caption {box} is {width} wide: {path}")
+            centre = (box[0] + box[2]) / 2 - (LEFT + 331 + 77.5)
+            middle = (box[1] + box[3]) / 2 - (TOP + top + 28)
+            self.assertTrue(abs(centre) <= 3 and abs(middle) <= 4, f"{plea}: caption {box} off centre: {path}")
+
     def test_closing_is_refused_until_yes(self):
         self.desktop.move_mouse(LEFT + 600, TOP + 300)
         for close in ("alt+F4", "caption", "alt+F4"):
@@ -143,6 +178,30 @@ class ConfessionTest(unittest.TestCase):
             self.assertTrue(self.desktop.gone("答应我嘛"), path)
             self.assertIsNone(self.process.poll())
             self.assertEqual(self.desktop.geometry(self.window), (LEFT, TOP, 778, 336))
+
+    def close_answer_by_key(self, keys):
+        """Opens the answer window and closes it with `keys`, typed where the focus is."""
+        self.desktop.click(*YES)
+        self.assertIsNotNone(self.answer_geometry(), "no answer window")
+        self.desktop.move_mouse(LEFT + 600, TOP + 320)
+        # The modal load has activated it: the keys reach it, not the question window behind.
+        active = wait_until(lambda: self.desktop.active_title() == "", timeout=5)
+        _, path = self.shot("answer-" + keys)
+        self.assertTrue(active, f"the keyboard is with {self.desktop.active_title()!r}: {path}")
+        self.desktop.key(keys)
+        gone = wait_until(lambda: self.answer_geometry(timeout=0) is None)
+        _, path = self.shot("after-" + keys)
+        self.assertTrue(gone, path)
+        self.assertIsNone(self.desktop.find("答应我嘛", timeout=0.5), path)
+        # The question window has the keyboard again, and now closes.
+        self.desktop.key("alt+F4")
+        self.assertEqual(self.process.wait(timeout=20), 0)
+
+    def test_escape_closes_the_answer_window(self):
+        self.close_answer_by_key("Escape")
+
+    def test_alt_f4_closes_the_answer_window(self):
+        self.close_answer_by_key("alt+F4")
 
     def test_yes_opens_the_answer_window_and_then_the_window_closes(self):
         self.desktop.click(*YES)
