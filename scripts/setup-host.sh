@@ -15,7 +15,7 @@ packages=(
   googletest
   wine wine64 wine32:i386
   xvfb xdotool x11-utils x11-apps imagemagick
-  fonts-wqy-microhei
+  fonts-wqy-microhei fonts-wine
   python3 python3-pil python3-numpy python3-xlib
   libpng16-16 libgif7
 )

@@ -40,7 +40,10 @@ setup_prefix() { # bits wine-loader
   /usr/lib/wine/wineserver -w
   # Debian's Wine 8 does not load its own fonts (Marlett, Tahoma...) from its data
   # directory, only from C:\windows\Fonts; without them caption buttons show letters.
-  ln -sf /usr/share/wine/fonts/* "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
+  # fonts-wine provides them; a pattern that matches nothing must not become a file named "*".
+  local wine_fonts=(/usr/share/wine/fonts/*)
+  [ -e "${wine_fonts[0]}" ] || { echo "wine-prefix: no fonts in /usr/share/wine/fonts (package fonts-wine)" >&2; exit 1; }
+  ln -sf "${wine_fonts[@]}" "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
 
   local k f
   k='HKCU\Software\Wine\Fonts\Replacements'

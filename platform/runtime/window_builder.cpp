@@ -116,6 +116,14 @@ LoadedWindow* rt::BuildWindow(const RtWindowDef& def, HWND owner) {
     ForgetLoadedWindow(&record);
     return nullptr;
   }
+  // The system may have narrowed a window larger than the screen: centre the size it really got.
+  RECT got;
+  GetWindowRect(handle, &got);
+  const int width = got.right - got.left, height = got.bottom - got.top;
+  if (width != def.width || height != def.height) {
+    SetWindowPos(handle, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   if (!BuildControls(handle)) {
     DestroyWindow(handle);
     return nullptr;

@@ -1,7 +1,9 @@
 """Drives the built program from outside, as a person would: real X input through xdotool,
 windows found by their _NET_WM_NAME, geometry and pixels read from the X server."""
 import os
+import shutil
 import subprocess
+import tempfile
 import time
 
 from PIL import Image
@@ -16,11 +18,7 @@ def program_path():
     host runs 32-bit code, else the x86_64 build of the same sources."""
     if os.environ.get("CONFESSION_EXE"):
         return os.environ["CONFESSION_EXE"]
-    try:
-        runs_32bit = subprocess.run(["/lib/ld-linux.so.2", "--version"], capture_output=True).returncode == 0
-    except OSError:
-        runs_32bit = False
-    return os.path.join(ROOT, "build" if runs_32bit else "build-x64", "confession.exe")
+    return os.path.join(ROOT, "build" if runs_32bit() else "build-x64", "confession.exe")
 
 
 # Screenshots are kept beside the program they show.
@@ -37,18 +35,85 @@ def wait_until(condition, timeout=5.0, step=0.05):
         time.sleep(step)
 
 
+def runs_32bit():
+    try:
+        return subprocess.run(["/lib/ld-linux.so.2", "--version"], capture_output=True).returncode == 0
+    except OSError:
+        return False
+
+
+class PrivateWine:
+    """A copy of the test prefix with a wineserver of its own, for a test that changes the prefix or
+    runs on an X display of its own: a wineserver keeps the display it started on."""
+
+    def __init__(self, display_name=None):
+        with open(program_path(), "rb") as f:
+            head = f.read(4096)
+        pe = int.from_bytes(head[60:64], "little")
+        self.bits = 64 if int.from_bytes(head[pe + 4:pe + 6], "little") == 0x8664 else 32
+        self.source = os.environ["CONFESSION_PREFIX32" if self.bits == 32 else "CONFESSION_PREFIX64"]
+        self.dir = tempfile.mkdtemp(prefix="confession-prefix-")
+        self.prefix = os.path.join(self.dir, "prefix")
+        subprocess.run(["cp", "-a", self.source, self.prefix], check=True)
+        self.env = dict(os.environ, WINEPREFIX=self.prefix, CONFESSION_PREFIX32=self.prefix,
+                        CONFESSION_PREFIX64=self.prefix)
+        if self.bits == 32:
+            self.env["WINEARCH"] = "win32"
+        if display_name:
+            self.env["DISPLAY"] = display_name
+
+    def run(self, *args):
+        """A Wine program of the prefix, to its end, its output dropped (services it starts keep pipes open)."""
+        loader = "/usr/lib/wine/wine" if self.bits == 32 else "/usr/lib/wine/wine64"
+        subprocess.run([loader] + list(args), env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=True, timeout=120)
+
+    def start(self):
+        return subprocess.Popen([os.path.join(ROOT, "scripts", "wine-exec"), program_path()], env=self.env,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def close(self):
+        subprocess.run(["/usr/lib/wine/wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        subprocess.run(["/usr/lib/wine/wineserver", "-w"], env=self.env, stderr=subprocess.DEVNULL)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+
+class PrivateDisplay:
+    """An Xvfb of its own size, ended by its process id."""
+
+    def __init__(self, width, height):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+                                         "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.name = ":" + f.readline().strip()
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
 class Desktop:
-    def __init__(self):
-        self.x = display.Display()
+    def __init__(self, display_name=None):
+        self.env = dict(os.environ, DISPLAY=display_name) if display_name else None
+        self.x = display.Display(display_name)
         self.root = self.x.screen().root
         self.net_wm_name = self.x.intern_atom("_NET_WM_NAME")
         self.utf8 = self.x.intern_atom("UTF8_STRING")
         self.wm_protocols = self.x.intern_atom("WM_PROTOCOLS")
         self.wm_delete = self.x.intern_atom("WM_DELETE_WINDOW")
 
-    def start(self):
-        subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+    def start(self, wine=None):
+        """The program, in the test prefix or in `wine`, a PrivateWine."""
+        self.xdotool("mousemove", "0", "0")
+        if wine:
+            return wine.start()
         return subprocess.Popen([os.path.join(ROOT, "scripts", "wine-exec"), program_path()])
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool"] + list(args), check=True, env=self.env)
 
     def _title(self, window):
         try:
@@ -115,25 +180,25 @@ class Desktop:
         return img, path
 
     def move_mouse(self, x, y):
-        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+        self.xdotool("mousemove", str(x), str(y))
 
     def click(self, x, y):
         self.move_mouse(x, y)
-        subprocess.run(["xdotool", "mousedown", "1"], check=True)
+        self.xdotool("mousedown", "1")
         time.sleep(0.05)
-        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+        self.xdotool("mouseup", "1")
 
     def drag(self, x0, y0, x1, y1, steps=10):
         self.move_mouse(x0, y0)
-        subprocess.run(["xdotool", "mousedown", "1"], check=True)
+        self.xdotool("mousedown", "1")
         for i in range(1, steps + 1):
             time.sleep(0.03)
             self.move_mouse(x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
         time.sleep(0.1)
-        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+        self.xdotool("mouseup", "1")
 
     def key(self, keys):
-        subprocess.run(["xdotool", "key"] + keys.split(), check=True)
+        self.xdotool("key", *keys.split())
 
     def request_close(self, window):
         """What a window manager's close button does: a WM_DELETE_WINDOW client message."""

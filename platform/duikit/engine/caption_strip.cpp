@@ -47,7 +47,7 @@ void CaptionStrip::Paint(Canvas& canvas, HWND hwnd, const ThemePart* caption, co
   title.resize(GetWindowTextW(hwnd, &title[0], length + 1));
   const FontSpec& fontSpec = Engine().defaultFont;
   if (!titleFont_ || titleFace_ != fontSpec.face || titleSize_ != fontSpec.size) {
-    titleFont_ = MakeFont(fontSpec);
+    titleFont_ = MakeDrawingFont(fontSpec);
     titleFace_ = fontSpec.face;
     titleSize_ = fontSpec.size;
   }

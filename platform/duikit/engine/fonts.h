@@ -18,7 +18,7 @@ struct FontSpec {
 bool FaceAvailable(const std::wstring& face);
 // Null when the face is not installed.
 std::unique_ptr<Gdiplus::Font> MakeFont(const FontSpec& fontSpec);
-// As MakeFont; a face that is not installed draws in the system's sans serif instead.
+// As MakeFont; a face that is not installed draws in an installed face that has Chinese glyphs.
 std::unique_ptr<Gdiplus::Font> MakeDrawingFont(const FontSpec& fontSpec);
 // The font with its face replaced by `fallbackFace` when its own face is not installed.
 FontSpec WithAvailableFace(FontSpec fontSpec, const std::wstring& fallbackFace);

@@ -62,13 +62,23 @@ TEST(RandomNumbers, BoundsRules) {
   }
 }
 
-TEST(RandomNumbers, EveryDrawOfTheDodgeRangeStaysInside) {
-  uint32_t state = 0;
-  for (int i = 0; i < 100000; ++i) {
+// Every output of the generator, 0 to 32,767, lands on 1 + output % 275: tops 1 to 43 come from
+// 120 outputs each, 44 to 275 from 119 each, and nothing falls outside.
+TEST(RandomNumbers, TheDodgeRangeTakesEveryOutputOnce) {
+  // The state before a step that gives the state `next`: the step's multiplier is odd, so it
+  // has an inverse modulo 2^32.
+  uint32_t inverse = 1;
+  for (int i = 0; i < 5; ++i) inverse *= 2u - 214013u * inverse;
+  std::vector<int> hits(277, 0);
+  for (uint32_t output = 0; output < 32768; ++output) {
+    uint32_t state = ((output << 16) - 2531011u) * inverse;
+    ASSERT_EQ(RandomOutput(AdvanceRandomState(state)), static_cast<int32_t>(output));
     const int32_t r = NumberInRange(Given(1), Given(275), state);
-    ASSERT_GE(r, 1);
-    ASSERT_LE(r, 275);
+    ++hits[r >= 0 && r <= 275 ? r : 276];
   }
+  EXPECT_EQ(hits[0], 0);
+  EXPECT_EQ(hits[276], 0);
+  for (int top = 1; top <= 275; ++top) EXPECT_EQ(hits[top], top <= 43 ? 120 : 119) << top;
 }
 
 struct SeedCase {
