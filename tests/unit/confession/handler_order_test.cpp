@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "confession/embedded.h"
+#include "resources/embedded.h"
 #include "confession/globals.h"
 #include "confession/handlers.h"
 #include "tests/unit/confession/recording_platform.h"
