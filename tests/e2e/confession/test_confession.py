@@ -150,7 +150,14 @@ class ConfessionTest(unittest.TestCase):
                 self.desktop.move_mouse(LEFT + 331 + 77, TOP + top + 28)
                 self.desktop.move_mouse(*away)
                 previous = top
-                wait_until(lambda: no_button_top(self.shot("plea")[0]) not in (None, previous))
+
+                def moved_and_recaptioned():
+                    img = self.shot("plea")[0]
+                    now = no_button_top(img)
+                    box = now not in (None, previous) and self.caption_box(img, now)
+                    return box and box[2] - box[0] >= len(plea) * 17
+
+                wait_until(moved_and_recaptioned)
             img, path = self.shot(f"plea-{count}")
             top = no_button_top(img)
             self.assertIsNotNone(top, path)
