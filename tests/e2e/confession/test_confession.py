@@ -143,6 +143,7 @@ class ConfessionTest(unittest.TestCase):
     def test_every_plea_shows_whole_on_one_line_centred(self):
         pleas = ["不行", "答应我嘛", "房子写你名", "不藏私房钱", "你是我见过的", "最美丽", "最善良", "的女孩", "同意一下嘛"]
         away = (LEFT + 600, TOP + 300)
+        self.desktop.move_mouse(*away)  # the pointer enters the window away from the button
         top = 208
         for count, plea in enumerate(pleas):
             if count:
