@@ -13,6 +13,13 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 QUESTION_TITLE = "来自一位喜欢你的小哥哥"
 
 
+def runs_32bit():
+    try:
+        return subprocess.run(["/lib/ld-linux.so.2", "--version"], capture_output=True).returncode == 0
+    except OSError:
+        return False
+
+
 def program_path():
     """The program under test: CTest names its own build's. Run by hand, the product where this
     host runs 32-bit code, else the x86_64 build of the same sources."""
@@ -33,13 +40,6 @@ def wait_until(condition, timeout=5.0, step=0.05):
         if value or time.monotonic() >= deadline:
             return value
         time.sleep(step)
-
-
-def runs_32bit():
-    try:
-        return subprocess.run(["/lib/ld-linux.so.2", "--version"], capture_output=True).returncode == 0
-    except OSError:
-        return False
 
 
 class PrivateWine:

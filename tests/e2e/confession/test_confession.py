@@ -143,13 +143,12 @@ class ConfessionTest(unittest.TestCase):
     def test_every_plea_shows_whole_on_one_line_centred(self):
         pleas = ["不行", "答应我嘛", "房子写你名", "不藏私房钱", "你是我见过的", "最美丽", "最善良", "的女孩", "同意一下嘛"]
         away = (LEFT + 600, TOP + 300)
-        self.desktop.move_mouse(*away)  # the pointer enters the window away from the button
         top = 208
         for count, plea in enumerate(pleas):
             if count:
-                # One move onto the button dodges it once; the pointer then leaves for a place it never reaches.
+                # One move onto the button dodges it once. The pointer leaves only once the button has
+                # jumped: Wine merges motions that queue up, and a move away right behind would swallow it.
                 self.desktop.move_mouse(LEFT + 331 + 77, TOP + top + 28)
-                self.desktop.move_mouse(*away)
                 previous = top
 
                 def moved_and_recaptioned():
@@ -159,9 +158,12 @@ class ConfessionTest(unittest.TestCase):
                     return box and box[2] - box[0] >= len(plea) * 17
 
                 wait_until(moved_and_recaptioned)
+                self.desktop.move_mouse(*away)
             img, path = self.shot(f"plea-{count}")
             top = no_button_top(img)
             self.assertIsNotNone(top, path)
+            if count:
+                self.assertNotEqual(top, previous, f"{plea}: the button did not dodge: {path}")
             box = self.caption_box(img, top)
             self.assertIsNotNone(box, f"{plea}: no caption at top {top}: {path}")
             width, height = box[2] - box[0], box[3] - box[1]
