@@ -38,6 +38,21 @@ BOOL CALLBACK CollectRefusalBox(HWND hwnd, LPARAM out) {
   return TRUE;
 }
 
+// Presses OK while the answer window still turns in: runs from a timer that the transition's
+// message pump serves between its frames.
+bool gOkPressedWhileTurning = false;
+void CALLBACK PressOkWhileTurning(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND answer = RtGetWindowHandle(kAnswer);
+  if (!answer) return;  // not built yet: the next tick
+  KillTimer(nullptr, timer);
+  gOkPressedWhileTurning = (GetWindowLongW(answer, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+  POINT at{6 + 147, 177 + 22};
+  HWND button = ChildWindowFromPoint(answer, at);
+  MapWindowPoints(answer, button, &at, 1);
+  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+  PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
 std::vector<HWND> RefusalBoxes() {
   std::vector<HWND> boxes;
   EnumWindows(CollectRefusalBox, reinterpret_cast<LPARAM>(&boxes));
@@ -120,6 +135,8 @@ struct Facts {
   bool secondLoadedWithFirst = true;
   bool goneAfterOk = false;
   int boxesAtOnce = 0;
+  bool okWhileTurningPosted = false;
+  bool closedWhileTurning = false;
 };
 
 TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
@@ -254,6 +271,17 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
                      f.goneAfterOk = IsWindowEnabled(gQuestionWindow) && gAgreed == 1;
                      return true;
                    }});
+  steps.push_back({"OK pressed while the answer window turns in closes it at once", [&] {
+                     if (!f.okWhileTurningPosted) {
+                       f.okWhileTurningPosted = true;
+                       PostClick(gQuestionWindow, kYesX, kYesY);
+                       SetTimer(nullptr, 0, 1, PressOkWhileTurning);
+                       return false;
+                     }
+                     if (RtGetWindowHandle(kAnswer) || !IsWindowEnabled(gQuestionWindow)) return false;
+                     f.closedWhileTurning = gOkPressedWhileTurning && CountAnswerWindows() == 0;
+                     return true;
+                   }});
   steps.push_back({"kinds 0 and 3 change nothing; kind 1 loads the first answer window", [&] {
                      const RtByteSet picture = gAnswerPicture;
                      const RtText text = gAnswerText;
@@ -375,6 +403,7 @@ TEST(QuestionWindowScenario, DodgesRefusesAgreesAndCloses) {
   EXPECT_EQ(f.wrapCaption, L"同意一下嘛") << "a count of 0 or below sets no caption";
   EXPECT_NE(f.wrapTop, f.wrapTopBefore) << "the button moves all the same";
 
+  EXPECT_TRUE(f.closedWhileTurning) << "OK during the opening turn";
   EXPECT_TRUE(f.kindsIgnored);
   EXPECT_EQ(f.firstAnswerRect.right - f.firstAnswerRect.left, 307);
   EXPECT_EQ(f.firstAnswerRect.bottom - f.firstAnswerRect.top, 221);
