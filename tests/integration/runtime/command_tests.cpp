@@ -1,6 +1,10 @@
 // Library commands, the run time's own commands, and sound.
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <vector>
+
+#include <winternl.h>
 
 #include "tests/integration/runtime/runtime_test.h"
 
@@ -8,6 +12,29 @@ using namespace fixture;
 
 namespace {
 using Commands = RuntimeTest;
+
+// The threads that the C++ run time starts, as the loader announces their start and end: they
+// all begin at one routine, which a thread of our own shows. The sound system's own threads do not.
+std::atomic<uintptr_t> gRuntimeThreadStart{0};
+std::atomic<int> gThreadsStarted{0}, gThreadsEnded{0};
+uintptr_t StartAddress() {
+  PVOID start = nullptr;
+  NtQueryInformationThread(GetCurrentThread(), static_cast<THREADINFOCLASS>(9 /* Win32 start address */), &start,
+                           sizeof start, nullptr);
+  return reinterpret_cast<uintptr_t>(start);
+}
+void NTAPI CountThreads(PVOID, DWORD reason, PVOID) {
+  if (gRuntimeThreadStart == 0 || StartAddress() != gRuntimeThreadStart) return;
+  if (reason == DLL_THREAD_ATTACH) ++gThreadsStarted;
+  if (reason == DLL_THREAD_DETACH) ++gThreadsEnded;
+}
+extern "C" __attribute__((section(".CRT$XLY"), used)) const PIMAGE_TLS_CALLBACK kCountThreads = CountThreads;
+
+// Waits for a state; the limit only keeps a broken build from hanging the run.
+bool WaitFor(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 20000 && !done(); waited += 10) Sleep(10);
+  return done();
+}
 
 // A byte set holding a short 8 kHz mono 8-bit WAV file, on the run time's heap.
 RtByteSet MakeWav(size_t sampleCount) {
@@ -74,13 +101,19 @@ TEST_F(Commands, PlaySoundCommandPlaysTheByteSet) {
 
 TEST_F(Commands, SoundsAreCopiedAndOverlapEachOnAThreadOfItsOwn) {
   // With or without a sound device, every start of a playable sound succeeds and returns at once;
-  // the caller may release its byte set right away.
+  // the caller may release its byte set right away. Each plays on a thread of its own, so none
+  // waits for another.
+  std::thread([] { gRuntimeThreadStart = StartAddress(); }).join();
+  const int started = gThreadsStarted, ended = gThreadsEnded;
   for (int i = 0; i < 4; ++i) {
     RtByteSet wav = MakeWav(8000);
     EXPECT_TRUE(RtPlaySound(wav, false)) << i;
     std::memset(wav + 8, 0xCC, static_cast<size_t>(RtByteSetLength(wav)));
     RtFree(wav);
   }
+  EXPECT_TRUE(WaitFor([&] { return gThreadsStarted - started >= 4; })) << gThreadsStarted - started;
+  // Playback threads that outlived the test would still be opening a device while the process ends.
+  EXPECT_TRUE(WaitFor([&] { return gThreadsEnded - ended >= gThreadsStarted - started; }));
 }
 
 TEST_F(Commands, EmptyOrUnplayableSoundsAreNotStarted) {
