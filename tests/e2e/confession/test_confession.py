@@ -58,6 +58,9 @@ class ConfessionTest(unittest.TestCase):
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        # The X server drops the killed program's window a moment later; the next test must not
+        # find it instead of its own.
+        self.desktop.gone(QUESTION_TITLE)
 
     def shot(self, name):
         return self.desktop.screenshot(f"{self.id().split('.')[-1]}-{name}")
