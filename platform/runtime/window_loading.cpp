@@ -69,6 +69,7 @@ bool RtLoadWindow(const UnitRef& window, HWND parent, bool modal) {
   if (!def) return false;
   // A modal window without a parent belongs to the hidden owner, which keeps it off the task bar.
   HWND owner = parent ? parent : modal ? HiddenOwnerWindow() : nullptr;
+  HWND active = GetActiveWindow();
   HWND handle = Load(*def, owner);
   if (!handle) return false;
   if (modal && FindLoadedWindow(handle)) {
@@ -76,6 +77,8 @@ bool RtLoadWindow(const UnitRef& window, HWND parent, bool modal) {
     RunModalLoop(handle);
     // Left by WM_QUIT with the window still there: the others must not stay disabled.
     if (LoadedWindow* left = FindLoadedWindow(handle)) RestoreDisabledWindows(*left);
+    // The window that had the keyboard before gets it back, whichever window the system chose.
+    if (active && IsWindow(active) && IsWindowEnabled(active) && !FindLoadedWindow(handle)) SetForegroundWindow(active);
   }
   return true;
 }

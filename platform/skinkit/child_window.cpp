@@ -50,4 +50,9 @@ void BufferedPaint(HWND hwnd, const std::function<void(HDC, const RECT&)>& paint
   EndPaint(hwnd, &ps);
 }
 
+UINT ChildPaintedMessage() {
+  static const UINT message = RegisterWindowMessageW(L"SkinKit.ChildPainted");
+  return message;
+}
+
 }  // namespace skinkit

@@ -19,6 +19,10 @@ void PaintParentBackground(HWND child, HDC dc);
 // WM_PAINT through a back buffer: `paint` draws the whole client area into the buffer's DC.
 void BufferedPaint(HWND hwnd, const std::function<void(HDC, const RECT&)>& paint);
 
+// Sent to the top-level window after a child component has painted: a window that shows a
+// composed picture of itself (WindowEx) composes it anew.
+UINT ChildPaintedMessage();
+
 // The window procedure of a child component T: the object arrives with WM_NCCREATE and leaves
 // at WM_NCDESTROY, painting goes through a back buffer to T::Paint, and every other message goes
 // to T::Handle.
@@ -41,6 +45,7 @@ LRESULT CALLBACK ChildWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       return 1;
     case WM_PAINT:
       BufferedPaint(hwnd, [self](HDC dc, const RECT& rc) { self->Paint(dc, rc); });
+      SendMessageW(GetAncestor(hwnd, GA_ROOT), ChildPaintedMessage(), 0, 0);
       return 0;
     case WM_PRINTCLIENT: {
       RECT rc;

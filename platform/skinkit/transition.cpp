@@ -69,16 +69,16 @@ class LayeredSession {
   HRGN region_ = nullptr;
 };
 
+}  // namespace
+
 // At the window's place, which needs no moving.
-void Present(HWND window, const DibSurface& image, BYTE opacity) {
+void PresentLayered(HWND window, const DibSurface& image, BYTE opacity) {
   SIZE size{image.width(), image.height()};
   POINT origin{0, 0};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, AC_SRC_ALPHA};
   GdiFlush();
   UpdateLayeredWindow(window, nullptr, nullptr, &size, image.dc(), &origin, 0, &blend, ULW_ALPHA);
 }
-
-}  // namespace
 
 int32_t RunTransition(HWND window, const Bitmap& ownImage, int32_t effect, TransitionMode mode) {
   const int w = ownImage.width, h = ownImage.height;
@@ -98,11 +98,11 @@ int32_t RunTransition(HWND window, const Bitmap& ownImage, int32_t effect, Trans
     switch (step.kind) {
       case StepKind::kPresentBlank:
         image.Clear();
-        Present(window, image, session.opacity());
+        PresentLayered(window, image, session.opacity());
         break;
       case StepKind::kPresentFrame:
         painter.Paint(plan->frames[step.frame], image);
-        Present(window, image, session.opacity());
+        PresentLayered(window, image, session.opacity());
         break;
       case StepKind::kShow:
         ShowWindowAsync(window, SW_SHOWNA);
@@ -118,7 +118,7 @@ int32_t RunTransition(HWND window, const Bitmap& ownImage, int32_t effect, Trans
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
       case StepKind::kPresentOwn:
-        Present(window, painter.own(), session.opacity());
+        PresentLayered(window, painter.own(), session.opacity());
         break;
     }
   }

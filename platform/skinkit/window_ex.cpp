@@ -4,6 +4,7 @@
 #include <vector>
 #include <windowsx.h>
 
+#include "platform/skinkit/child_window.h"
 #include "platform/skinkit/command_args.h"
 #include "platform/skinkit/transition.h"
 
@@ -50,9 +51,18 @@ WindowEx* WindowEx::Create(HWND window, const RtEventSource& source, const RtCon
   self->window_ = window;
   // Children paint over the skin themselves; the skin must not paint over them.
   SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | WS_CLIPCHILDREN);
+  // For its whole life the window shows the kit's composed picture of itself, with the skin's
+  // shape in its alpha: a transition then never switches how the window is presented, which Wine
+  // does by making the window anew on the X server, a visible blink.
+  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (!(exStyle & WS_EX_LAYERED)) {
+    SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    self->madeLayered_ = true;
+  }
   // The skin draws the frame: recompute the client area to cover the whole window.
   SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   self->Refresh();
+  self->Present();
   return self;
 }
 
@@ -66,6 +76,8 @@ WindowEx::~WindowEx() {
   if (window_ != nullptr) {
     RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
     SetWindowRgn(window_, nullptr, TRUE);
+    // Nobody composes its picture any more: it paints itself again.
+    if (madeLayered_) SetWindowLongPtrW(window_, GWL_EXSTYLE, GetWindowLongPtrW(window_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
   }
 }
 
@@ -164,6 +176,18 @@ Bitmap WindowEx::RenderOwnImage() {
   return image;
 }
 
+bool WindowEx::PresentsItself() const {
+  // A window layered by attributes (an overall opacity) is drawn by the system from its painting.
+  return window_ != nullptr && madeLayered_ && (GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_LAYERED) &&
+         !GetLayeredWindowAttributes(window_, nullptr, nullptr, nullptr);
+}
+
+void WindowEx::Present() {
+  if (busy_ || !PresentsItself()) return;  // a transition presents its own frames
+  DibSurface picture;
+  if (picture.CreateFrom(RenderOwnImage())) PresentLayered(window_, picture, 255);
+}
+
 int32_t WindowEx::Transition(int32_t effect, int32_t mode) {
   if (window_ == nullptr || busy_) return 0;  // a transition never nests on one window
   if (mode != kTransitionShow && mode != kTransitionHide) return 0;
@@ -173,6 +197,7 @@ int32_t WindowEx::Transition(int32_t effect, int32_t mode) {
   RunTransition(window, own, effect, mode == kTransitionShow ? TransitionMode::kShow : TransitionMode::kHide);
   busy_ = false;
   close_ = ButtonTracker();  // presses were ignored meanwhile
+  Present();                 // what changed meanwhile
   return 0;
 }
 
@@ -230,6 +255,10 @@ bool WindowEx::HandleCloseMouse(UINT message, LPARAM lParam) {
 }
 
 LRESULT WindowEx::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == ChildPaintedMessage()) {
+    Present();
+    return 0;
+  }
   switch (message) {
     case WM_NCCALCSIZE:
       return 0;  // client area = the whole window
@@ -248,6 +277,11 @@ LRESULT WindowEx::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
+      if (PresentsItself()) {
+        ValidateRect(window_, nullptr);
+        Present();
+        return 0;
+      }
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(window_, &ps);
       RECT rc;

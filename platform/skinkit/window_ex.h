@@ -42,6 +42,9 @@ class WindowEx : public Component {
                                        DWORD_PTR data);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   bool HandleCloseMouse(UINT message, LPARAM lParam);
+  // Whether the window shows the composed picture that Present gives it (layered by this kit).
+  bool PresentsItself() const;
+  void Present();
   void Refresh();
   void PaintClient(HDC dc, bool live);
   SIZE WindowSize() const;
@@ -59,6 +62,7 @@ class WindowEx : public Component {
   ButtonTracker close_;
   bool tracking_ = false;
   bool busy_ = false;            // in a transition
+  bool madeLayered_ = false;     // the window was made layered here, and is given back unlayered
   bool releasePending_ = false;  // the run time released us during the transition
 };
 

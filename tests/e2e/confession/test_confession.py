@@ -65,9 +65,8 @@ class ConfessionTest(unittest.TestCase):
     def shot(self, name):
         return self.desktop.screenshot(f"{self.id().split('.')[-1]}-{name}")
 
-    def answer_geometry(self, timeout=10.0):
-        """Where the answer window stands, or None. Wine may replace its X window when the
-        transitions make it layered, so it is looked up afresh each time."""
+    def answer_window(self, timeout=10.0):
+        """The answer window's X window and where it stands, or None, looked up afresh each time."""
         deadline = time.monotonic() + timeout
         while True:
             for w in self.desktop.root.query_tree().children:
@@ -78,10 +77,15 @@ class ConfessionTest(unittest.TestCase):
                 except Exception:
                     continue
                 if geometry[2:] == ANSWER_GEOMETRY[2:] and geometry[0] < 1920 and geometry[1] < 1080:
-                    return geometry
+                    return w.id, geometry
             if time.monotonic() >= deadline:
                 return None
-            time.sleep(0.05)
+            time.sleep(0.01)
+
+    def answer_geometry(self, timeout=10.0):
+        """Where the answer window stands, or None."""
+        found = self.answer_window(timeout)
+        return found[1] if found else None
 
     def test_question_window_shows_its_texts_pictures_and_buttons(self):
         img, path = self.shot("question")
@@ -218,13 +222,16 @@ class ConfessionTest(unittest.TestCase):
 
     def test_yes_opens_the_answer_window_and_then_the_window_closes(self):
         self.desktop.click(*YES)
-        self.assertIsNotNone(self.answer_geometry(), "no answer window")
+        turning = self.answer_window()
+        self.assertIsNotNone(turning, "no answer window")
         # The answer text, black on the card, where the label stands (its definition's text is empty);
         # it is written once the opening transition is over.
         label = (ANSWER_GEOMETRY[0] + 31, ANSWER_GEOMETRY[1] + 73, ANSWER_GEOMETRY[0] + 279, ANSWER_GEOMETRY[1] + 160)
         wait_until(lambda: count_colour(self.shot("answer")[0], label, (0, 0, 0), 60) > 40, 20)
         img, path = self.shot("answer")
-        self.assertEqual(self.answer_geometry(), ANSWER_GEOMETRY, path)
+        # The window that turned in is the one that stays: made anew on the X server, it would
+        # vanish from the screen for a moment between its last frame and its own look.
+        self.assertEqual(self.answer_window(), (turning[0], ANSWER_GEOMETRY), path)
         self.assertGreater(count_colour(img, label, (0, 0, 0), 60), 40, path)
 
         # Dragging the text moves the answer window.

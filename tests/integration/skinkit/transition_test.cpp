@@ -54,13 +54,14 @@ TEST_F(TransitionTest, ShowModeShowsTheWindowWithoutActivatingIt) {
 
   AnswerWindow window;
   ASSERT_FALSE(IsWindowVisible(window.hwnd));
+  ASSERT_TRUE(Layered(window.hwnd));  // the kit presents the window itself from the start
   RtValue result = window.Transition(kEffectTurnIn, kTransitionShow);
   EXPECT_EQ(result.type, static_cast<uint32_t>(kRtTypeInt));
   EXPECT_EQ(result.int32, 0);
   Drain();
   EXPECT_TRUE(IsWindowVisible(window.hwnd));
   EXPECT_EQ(GetActiveWindow(), other);
-  EXPECT_FALSE(Layered(window.hwnd));  // turned back
+  EXPECT_TRUE(Layered(window.hwnd));  // presented the same way before, during and after: no switch
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   EXPECT_NE(GetWindowRgn(window.hwnd, region), ERROR);  // the rounded shape is back
   DeleteObject(region);
@@ -85,7 +86,7 @@ TEST_F(TransitionTest, EveryEffectRunsToItsEndInBothModes) {
       EXPECT_EQ(host.dispatchRequests, ExpectedDispatches(effect, mode));
       Drain();
       EXPECT_TRUE(IsWindowVisible(window.hwnd));
-      EXPECT_FALSE(Layered(window.hwnd));
+      EXPECT_TRUE(Layered(window.hwnd));
       RECT after;
       GetWindowRect(window.hwnd, &after);
       if (mode == kTransitionShow) {
@@ -171,7 +172,6 @@ TEST_F(TransitionTest, NothingHappensForAZeroSizeTarget) {
     EXPECT_EQ(window.Transition(kEffectTurnIn, kTransitionShow).int32, 0);
     EXPECT_EQ(host.dispatchRequests, 0);
     EXPECT_FALSE(IsWindowVisible(window.hwnd));
-    EXPECT_FALSE(Layered(window.hwnd));
   }
 }
 
