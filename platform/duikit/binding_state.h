@@ -3,13 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include <windows.h>
 
 #include "platform/duikit/engine/engine_api.h"
-
-class DuiWindow;
 
 namespace duikit {
 
@@ -27,7 +24,6 @@ struct BindingState {
   HCURSOR arrow = nullptr;
   bool engineReady = false;
   EngineTable engine;
-  std::map<HWND, DuiWindow*> windows;  // bound kit windows, for their element lists
 };
 
 extern const wchar_t kKitWindowClass[];

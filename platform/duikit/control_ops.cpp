@@ -9,12 +9,6 @@ namespace {
 
 int32_t Or(const DuiOpt& o, int32_t fallback) { return o.given ? int32_t(o.value) : fallback; }
 
-void Remember(HWND host, std::vector<intptr_t> DuiWindow::State::*list, intptr_t element) {
-  auto& windows = duikit::Binding().windows;
-  auto it = windows.find(host);
-  if (element && it != windows.end() && it->second->state) (it->second->state->*list).push_back(element);
-}
-
 template <typename Object>
 intptr_t ElementOf(Object* object) {
   return object && object->state ? object->state->element : 0;
@@ -50,8 +44,6 @@ intptr_t DuiLabelCreate(Label* label, HWND host, int32_t left, int32_t top, int3
   RECT rect{left, top, left + width, top + height};
   intptr_t element = engine->LabelCreate(host, &rect, &p);
   label->state->element = element;
-  label->state->host = host;
-  Remember(host, &DuiWindow::State::labels, element);
   return element;
 }
 
@@ -100,8 +92,6 @@ intptr_t DuiImageBoxCreate(ImageBox* box, HWND host, int32_t left, int32_t top, 
   RECT rect{left, top, left + width, top + height};
   intptr_t element = engine->ImageBoxCreate(host, &rect, bytes.data, bytes.size, &p);
   box->state->element = element;
-  box->state->host = host;
-  Remember(host, &DuiWindow::State::imageBoxes, element);
   return element;
 }
 
@@ -125,8 +115,6 @@ intptr_t DuiButtonCreate(Button* button, HWND host, int32_t left, int32_t top, i
   RECT rect{left, top, left + width, top + height};
   intptr_t element = engine->ButtonCreate(host, &rect, &p);
   button->state->element = element;
-  button->state->host = host;
-  Remember(host, &DuiWindow::State::buttons, element);
   return element;
 }
 

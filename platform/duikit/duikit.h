@@ -22,17 +22,6 @@ inline DuiOpt DuiGiven(intptr_t v) { return DuiOpt{v, 1}; }
 using DuiCallback = int32_t(__stdcall*)(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t,
                                         intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t);
 
-struct DuiEventBinding {
-  DuiCallback callback;
-  intptr_t userData;
-};
-
-struct DuiCloseEffect {
-  int32_t type, duration, steps, easing;
-  intptr_t routine;
-  int32_t flags, value1, value2;
-};
-
 // ---- Module set-up and the engine ------------------------------------------------------------
 
 void DuiModuleSetup();

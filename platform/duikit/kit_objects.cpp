@@ -1,23 +1,12 @@
 // The kit objects' construction and destruction: memory only.
 #include "platform/duikit/kit_objects.h"
 
-#include "platform/duikit/binding_state.h"
-
 DuiObject::~DuiObject() = default;
 
 DuiWindow::DuiWindow() : state(new State) {}
 
-DuiWindow::~DuiWindow() {
-  // Forget this object in the binding's registry; the window itself is left as it is.
-  auto& windows = duikit::Binding().windows;
-  for (auto it = windows.begin(); it != windows.end();) {
-    if (it->second == this)
-      it = windows.erase(it);
-    else
-      ++it;
-  }
-  delete state;
-}
+// The window itself is left as it is.
+DuiWindow::~DuiWindow() { delete state; }
 
 Label::Label() : state(new State) {}
 Label::~Label() { delete state; }

@@ -10,17 +10,14 @@
 
 struct Label::State {
   intptr_t element = 0;  // the engine's handle, 0 until created
-  HWND host = nullptr;
 };
 
 struct ImageBox::State {
   intptr_t element = 0;
-  HWND host = nullptr;
 };
 
 struct Button::State {
   intptr_t element = 0;
-  HWND host = nullptr;
 };
 
 struct DuiPopupMenu::State {
@@ -37,8 +34,4 @@ struct DuiWindow::State {
   // The window's own caption label and icon box, kept with the window object.
   Label captionLabel;
   ImageBox captionIcon;
-  // Element handles made on this window, in creation order.
-  std::vector<intptr_t> labels, imageBoxes, buttons;
-  DuiEventBinding onClose{nullptr, 0};
-  DuiCloseEffect closeEffect{0, 0, 0, 0, 0, 0, 0, 0};
 };

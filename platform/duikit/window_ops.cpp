@@ -71,7 +71,6 @@ bool DuiWindowBindHandle(DuiWindow* window, DuiOpt parent, HWND handle, RtByteSe
   p.moveByBackground = moveByBackground.given ? int32_t(moveByBackground.value) : 0;
   if (!engine->WindowBind(handle, &p)) return false;
   window->state->hwnd = handle;
-  duikit::Binding().windows[handle] = window;
   return true;
 }
 
@@ -79,7 +78,6 @@ void DuiWindowSetOnClose(DuiWindow* window, DuiCallback callback, DuiOpt userDat
   HWND hwnd = WindowOf(window);
   const duikit::EngineTable* engine = duikit::Engine();
   if (!hwnd || !engine) return;
-  window->state->onClose = DuiEventBinding{callback, userData.value};
   engine->WindowSetOnClose(hwnd, reinterpret_cast<DuiEngineCallback>(callback), userData.value);
 }
 
@@ -112,8 +110,6 @@ void DuiWindowSetCloseEffect(DuiWindow* window, int32_t effectType, DuiOpt flags
   const duikit::EngineTable* engine = duikit::Engine();
   if (!hwnd || !engine) return;
   DuiEffectParams e = Effect(effectType, flags, duration, steps, easing, routine, value1, value2, DuiOpt{0, 1});
-  window->state->closeEffect =
-      DuiCloseEffect{e.type, e.duration, e.steps, e.easing, e.routine, e.flags, e.value1, e.value2};
   engine->WindowSetCloseEffect(hwnd, &e);
 }
 
