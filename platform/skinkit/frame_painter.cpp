@@ -28,8 +28,15 @@ void FramePainter::PaintTurn(const TurnFrame& frame, DibSurface& target) {
   if (turned < 1) return;
   // Only the width changes, then each column is stretched to its own height.
   AlphaCopy(work_.dc(), 0, 0, turned, h, own_.dc(), 0, 0, own_.width(), own_.height(), 255);
+  GdiFlush();  // the squeezed picture is read from the bits
+  const Pixel* from = work_.bits();
+  Pixel* to = target.bits();
   for (const TurnColumn& c : TurnColumns(w, h, frame)) {
-    if (c.height > 0) AlphaCopy(target.dc(), c.x, c.y, 1, c.height, work_.dc(), c.sourceX, 0, 1, h, 255);
+    if (c.height <= 0 || c.x < 0 || c.x >= w || c.y < 0 || c.y + c.height > h) continue;
+    // The target is clear and the copy opaque, so the blend is the source itself: each row takes
+    // the nearest row of the column, without a GDI call per column.
+    for (int r = 0; r < c.height; ++r)
+      to[size_t(c.y + r) * w + c.x] = from[size_t((2 * r + 1) * h / (2 * c.height)) * w + c.sourceX];
   }
 }
 
