@@ -120,13 +120,12 @@ intptr_t DuiButtonCreate(Button* button, HWND host, int32_t left, int32_t top, i
 
 void DuiButtonSetOnClick(Button* button, DuiCallback callback, DuiOpt userData) {
   if (const duikit::EngineTable* engine = duikit::Engine())
-    engine->ElementSetEvent(ElementOf(button), kDuiEventClick, reinterpret_cast<DuiEngineCallback>(callback), userData.value);
+    engine->ElementSetEvent(ElementOf(button), kDuiEventClick, callback, userData.value);
 }
 
 void DuiButtonSetOnMouseMove(Button* button, DuiCallback callback, DuiOpt userData) {
   if (const duikit::EngineTable* engine = duikit::Engine())
-    engine->ElementSetEvent(ElementOf(button), WM_MOUSEMOVE, reinterpret_cast<DuiEngineCallback>(callback),
-                            userData.value);
+    engine->ElementSetEvent(ElementOf(button), WM_MOUSEMOVE, callback, userData.value);
 }
 
 int32_t DuiButtonTop(Button* button, DuiOpt top) {

@@ -78,7 +78,7 @@ void DuiWindowSetOnClose(DuiWindow* window, DuiCallback callback, DuiOpt userDat
   HWND hwnd = WindowOf(window);
   const duikit::EngineTable* engine = duikit::Engine();
   if (!hwnd || !engine) return;
-  engine->WindowSetOnClose(hwnd, reinterpret_cast<DuiEngineCallback>(callback), userData.value);
+  engine->WindowSetOnClose(hwnd, callback, userData.value);
 }
 
 int32_t DuiWindowBorderInset(DuiWindow* window, DuiOpt flag) {
