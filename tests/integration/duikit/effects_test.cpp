@@ -78,7 +78,10 @@ TEST_F(KitEffects, SynchronousOpeningReturnsWhenItIsOver) {
 
 TEST_F(KitEffects, WindowDestroyedDuringTheFadeEndsItQuietly) {
   DuiWindowShow(&window, 1, {}, {}, {}, DuiGiven(3), {}, {}, {}, {});
-  Pump(30);
+  ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(hwnd) != FALSE; }));  // the fade's first step
+  DuiEffectLogInfo info{};
+  EffectLog(hwnd, &info);
+  ASSERT_EQ(info.finished, 0);
   DestroyWindow(hwnd);
   Pump(300);  // the engine's thread finds the window gone and ends
   EXPECT_FALSE(IsWindow(hwnd));
