@@ -174,10 +174,12 @@ LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
-      if (dirty_) Render(dirtyArea_);
+      // A layered window shows what was presented; the end of this message presents what is marked.
+      bool layered = (GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+      if (!layered && dirty_) Render(dirtyArea_);
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);
-      if (!(GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED)) buffer_.CopyTo(dc);
+      if (!layered) buffer_.CopyTo(dc);
       EndPaint(hwnd_, &ps);
       return 0;
     }
