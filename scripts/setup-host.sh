@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. Idempotent: only what is missing.
+# Installs the Debian packages the build and the tests need, and any named as arguments.
+# Idempotent: only what is missing.
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -18,6 +19,7 @@ packages=(
   fonts-wqy-microhei fonts-wine
   python3 python3-pil python3-numpy python3-xlib
   libpng16-16 libgif7
+  "$@"
 )
 
 need_update=0

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Creates the project's Wine prefixes (win64 always, win32 where the host runs 32-bit code)
-# with a CJK font standing in for the Chinese and the default UI fonts. Idempotent.
+# Creates the project's Wine prefixes (win64 where 64-bit Wine is installed, which the emulated
+# test guest leaves out; win32 where the host runs 32-bit code) with a CJK font standing in for
+# the Chinese and the default UI fonts. Idempotent.
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
 
 recipe=$(sha256sum "$0" | cut -d' ' -f1)
-bits_wanted=(64)
+bits_wanted=()
+[ -x /usr/lib/wine/wine64 ] && bits_wanted+=(64)
 confession_host_runs_32bit && bits_wanted+=(32)
 fresh() { [ "$(cat "$CONFESSION_CACHE/stamps/wine-win$1" 2>/dev/null)" = "$recipe" ] &&
   [ -f "$CONFESSION_CACHE/wine-win$1/system.reg" ]; }
@@ -60,7 +62,9 @@ setup_prefix() { # bits wine-loader
   echo "$recipe" >"$CONFESSION_CACHE/stamps/wine-win$bits"
 }
 
-setup_prefix 64 /usr/lib/wine/wine64
-if confession_host_runs_32bit; then
-  setup_prefix 32 /usr/lib/wine/wine
-fi
+for b in "${bits_wanted[@]}"; do
+  case $b in
+    64) setup_prefix 64 /usr/lib/wine/wine64 ;;
+    32) setup_prefix 32 /usr/lib/wine/wine ;;
+  esac
+done
