@@ -14,3 +14,7 @@ confession_deps() { echo "$CONFESSION_CACHE/deps/$1"; }
 
 # True when this host can execute 32-bit x86 code (some virtual machines cannot, at all).
 confession_host_runs_32bit() { /lib/ld-linux.so.2 --version >/dev/null 2>&1; }
+
+# True when the i686 suite runs in the emulated guest (scripts/guest/): where this host cannot
+# execute 32-bit code, or where CONFESSION_EMULATE_I686=1 asks, to check that route anywhere.
+confession_i686_emulated() { [ "${CONFESSION_EMULATE_I686:-}" = 1 ] || ! confession_host_runs_32bit; }

@@ -6,24 +6,28 @@ set -uo pipefail
 summaries=$(mktemp)
 trap 'rm -f "$summaries"' EXIT
 
-# Runs one build's CTest suite and keeps its summary for the end.
-run_suite() { # name build-dir
-  local output rc
+# Runs one build's CTest suite, by the command given before CTest's own arguments, and keeps its
+# summary for the end.
+run_suite() { # name build-dir [command...]
+  local output rc name=$1 dir=$2
+  shift 2
   output=$(mktemp)
-  echo "=== $1 suite ($2/) ==="
-  ctest --test-dir "$CONFESSION_ROOT/$2" --output-on-failure --timeout 300 2>&1 | tee "$output"
+  echo "=== $name suite ($dir/) ==="
+  "$@" ctest --test-dir "$CONFESSION_ROOT/$dir" --output-on-failure --timeout 300 2>&1 | tee "$output"
   rc=${PIPESTATUS[0]}
-  { echo "=== $1 suite ($2/) ==="; sed -n '/^[0-9]*% tests passed/,$p' "$output"; } >>"$summaries"
+  { echo "=== $name suite ($dir/) ==="; sed -n '/^[0-9]*% tests passed/,$p' "$output"; } >>"$summaries"
   rm -f "$output"
   return "$rc"
 }
 
-# The product's suite; where this host cannot execute 32-bit code it is built but not run.
+# The product's suite: natively where this host executes 32-bit code, else in an x86_64 machine
+# emulated in full (the tree shared at the same path, a display of its own there).
 run_i686_suite() {
-  if confession_host_runs_32bit; then
-    run_suite i686 build
+  if confession_i686_emulated; then
+    run_suite "i686 (emulated)" build "$CONFESSION_ROOT/scripts/guest/boot.sh" \
+      "$CONFESSION_CACHE/guest/root.img" scripts/with-display.sh
   else
-    echo "i686 suite: built in build/ but not run: this host cannot execute 32-bit x86 code" | tee -a "$summaries"
+    run_suite i686 build
   fi
 }
 

@@ -29,7 +29,8 @@ RUN
 # TCG, because such hosts have neither 32-bit mode nor KVM. Without SMAP: under qemu 7.2's TCG the
 # guest kernel oops on every 32-bit Wine process when it is on. Two processors: the tests run one
 # at a time, and a cold CI machine has two cores. No network: the guest needs nothing outside.
-# A hung guest must not hold CI forever: the whole suite takes a fraction of the limit.
+# A hung guest must not hold CI forever: the whole suite takes a fraction of the limit. The
+# console's lines lose the serial port's carriage returns and the guest's own power-off notes.
 rc=0
 timeout 3600 qemu-system-x86_64 -accel tcg,thread=multi -cpu max,-smap -smp 2 -m 3072 \
   -display none -monitor none -serial stdio -nic none -no-reboot \
@@ -38,7 +39,7 @@ timeout 3600 qemu-system-x86_64 -accel tcg,thread=multi -cpu max,-smap -smp 2 -m
   -drive "file=$image,format=raw,if=virtio,snapshot=$snapshot" \
   -virtfs "local,path=$CONFESSION_ROOT,mount_tag=tree,security_model=none" \
   -virtfs "local,path=$job,mount_tag=job,security_model=none" \
-  </dev/null | tr -d '\r' || rc=$?
+  </dev/null | sed -u -e 's/\r$//' -e '/^\[ *[0-9.]*\] \(sysrq: Power Off\|reboot: Power down\)$/d' || rc=$?
 
 if [ ! -f "$job/rc" ]; then
   if [ "$rc" = 124 ]; then

@@ -19,6 +19,12 @@ def close_to(pixel, colour, tolerance=40):
     return all(abs(a - b) <= tolerance for a, b in zip(pixel, colour))
 
 
+def faded_in(desktop, left, top):
+    """Waits for the question window at left, top to finish its opening fade: its white background
+    shows at full strength. True once it has."""
+    return wait_until(lambda: close_to(desktop.pixel(left + 400, top + 300), (255, 255, 255), 2), 20)
+
+
 def count_colour(img, box, colour, tolerance=40):
     region = img.crop(box)
     return sum(1 for p in region.getdata() if close_to(p, colour, tolerance))
@@ -50,9 +56,7 @@ class ConfessionTest(unittest.TestCase):
         self.process = self.desktop.start()
         self.window = self.desktop.find(QUESTION_TITLE)
         self.assertIsNotNone(self.window, "the question window did not appear")
-        # The opening fade is over once the white background shows at full strength.
-        faded_in = wait_until(lambda: close_to(self.desktop.pixel(LEFT + 400, TOP + 300), (255, 255, 255), 2), 20)
-        self.assertTrue(faded_in, "the question window did not finish fading in")
+        self.assertTrue(faded_in(self.desktop, LEFT, TOP), "the question window did not finish fading in")
 
     def tearDown(self):
         if self.process.poll() is None:

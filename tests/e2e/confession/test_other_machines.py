@@ -6,8 +6,8 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from desktop import QUESTION_TITLE, Desktop, PrivateDisplay, PrivateWine, wait_until  # noqa: E402
-from test_confession import BLUE, LEFT, TOP, close_to, count_colour  # noqa: E402
+from desktop import QUESTION_TITLE, Desktop, PrivateDisplay, PrivateWine  # noqa: E402
+from test_confession import BLUE, LEFT, TOP, count_colour, faded_in  # noqa: E402
 
 
 class OtherMachinesTest(unittest.TestCase):
@@ -29,7 +29,8 @@ class OtherMachinesTest(unittest.TestCase):
         self.process = desktop.start(self.wine)
         window = desktop.find(QUESTION_TITLE, timeout=60)
         self.assertIsNotNone(window, "the question window did not appear")
-        wait_until(lambda: False, timeout=0.6)  # the opening fade
+        x, y, _, _ = desktop.geometry(window)
+        self.assertTrue(faded_in(desktop, x, y), "the question window did not finish fading in")
         return window
 
     def test_texts_show_when_the_chinese_face_names_do_not_resolve(self):
