@@ -37,7 +37,6 @@ SRC
 # kernel without them in its initramfs cannot mount its root.
 mkdir -p "$rootfs/etc/initramfs-tools/conf.d"
 echo MODULES=list >"$rootfs/etc/initramfs-tools/conf.d/confession"
-mkdir -p "$rootfs/etc/initramfs-tools"
 printf '%s\n' virtio_pci virtio_blk ext4 >"$rootfs/etc/initramfs-tools/modules"
 
 in_root() { DEBIAN_FRONTEND=noninteractive chroot "$rootfs" "$@"; }
