@@ -9,7 +9,7 @@
 
 namespace {
 
-DuiPopupMenu* gPopupMenu = nullptr;  // not owned; the program's
+DuiPopupMenu* gPopupMenu = nullptr;      // not owned; the program's
 constexpr int32_t kDefaultTextHint = 1;  // the engine's text rendering hint when none is given
 
 double EaseForEngine(int32_t curve, double t) { return duikit::EaseCurve(curve, t); }

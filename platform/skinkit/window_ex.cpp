@@ -1,6 +1,7 @@
 #include "platform/skinkit/window_ex.h"
 
 #include <commctrl.h>
+#include <memory>
 #include <vector>
 #include <windowsx.h>
 
@@ -21,8 +22,10 @@ HRGN ShapeRegion(const Bitmap& background) {
   size_t opaque = 0;
   for (const Span& s : spans) opaque += static_cast<size_t>(s.right - s.left);
   if (opaque == background.pixels.size()) return nullptr;
-  std::vector<uint8_t> data(sizeof(RGNDATAHEADER) + spans.size() * sizeof(RECT));
-  auto* region = reinterpret_cast<RGNDATA*>(data.data());
+  const size_t size = sizeof(RGNDATAHEADER) + spans.size() * sizeof(RECT);
+  // RECT-aligned storage for the header and the rectangles behind it.
+  std::unique_ptr<RECT[]> data(new RECT[(size + sizeof(RECT) - 1) / sizeof(RECT)]);
+  auto* region = reinterpret_cast<RGNDATA*>(data.get());
   region->rdh.dwSize = sizeof(RGNDATAHEADER);
   region->rdh.iType = RDH_RECTANGLES;
   region->rdh.nCount = static_cast<DWORD>(spans.size());
@@ -31,7 +34,7 @@ HRGN ShapeRegion(const Bitmap& background) {
   auto* rects = reinterpret_cast<RECT*>(region->Buffer);
   for (size_t i = 0; i < spans.size(); ++i)
     rects[i] = RECT{spans[i].left, spans[i].top, spans[i].right, spans[i].bottom};
-  return ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), region);
+  return ExtCreateRegion(nullptr, static_cast<DWORD>(size), region);
 }
 
 bool Contains(const Rect& r, int x, int y) {

@@ -19,8 +19,8 @@ const Fallback kFallback[3] = {{0xFFF4F7FB, 0xFFB8C4D6}, {0xFFE6F0FF, 0xFF6FA3E0
 
 }  // namespace
 
-ButtonElement::ButtonElement(Host* host, const RECT& rect, const DuiButtonParams& p, const char* part)
-    : Element(host, kKindButton, rect), part_(part), caption_(p.caption ? p.caption : L""), colour_(p.textColour) {
+ButtonElement::ButtonElement(Host* host, const RECT& bounds, const DuiButtonParams& p, const char* part)
+    : Element(host, kKindButton, bounds), part_(part), caption_(p.caption ? p.caption : L""), colour_(p.textColour) {
   visible = p.visible != 0;
   font_ = Engine().defaultFont;
   if (p.ownFont) {

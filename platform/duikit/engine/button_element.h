@@ -17,7 +17,7 @@ enum ButtonState { kStateNormal = 0, kStateHighlight = 1, kStateDown = 2 };
 class ButtonElement : public Element {
  public:
   // `part` names the theme entry: "Button", or "GlowButton" for the message box.
-  ButtonElement(Host* host, const RECT& rect, const DuiButtonParams& params, const char* part);
+  ButtonElement(Host* host, const RECT& bounds, const DuiButtonParams& params, const char* part);
 
   bool TakesLeftButton() const override { return true; }
   bool TakesFocus() const override { return true; }

@@ -5,8 +5,8 @@
 
 namespace dui {
 
-Element::Element(Host* host, int kind, const RECT& r)
-    : rect(r), textHint(Engine().textHint), host_(host), kind_(kind), id_(RegisterElement(this)) {}
+Element::Element(Host* host, int kind, const RECT& bounds)
+    : rect(bounds), textHint(Engine().textHint), host_(host), kind_(kind), id_(RegisterElement(this)) {}
 
 Element::~Element() { Retire(); }
 

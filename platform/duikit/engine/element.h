@@ -21,7 +21,7 @@ enum ElementKind { kKindLabel = 1, kKindImageBox = 2, kKindButton = 3, kKindCapt
 
 class Element {
  public:
-  Element(Host* host, int kind, const RECT& rect);
+  Element(Host* host, int kind, const RECT& bounds);
   virtual ~Element();
   Element(const Element&) = delete;
   Element& operator=(const Element&) = delete;

@@ -7,9 +7,9 @@
 
 namespace dui {
 
-ImageBoxElement::ImageBoxElement(Host* host, const RECT& rect, const uint8_t* data, size_t size,
+ImageBoxElement::ImageBoxElement(Host* host, const RECT& bounds, const uint8_t* data, size_t size,
                                  const DuiImageBoxParams& p)
-    : Element(host, kKindImageBox, rect),
+    : Element(host, kKindImageBox, bounds),
       animate_(p.animate != 0),
       background_(p.background),
       drawMode_(p.drawMode),

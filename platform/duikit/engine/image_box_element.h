@@ -13,7 +13,7 @@ namespace dui {
 
 class ImageBoxElement : public Element {
  public:
-  ImageBoxElement(Host* host, const RECT& rect, const uint8_t* data, size_t size, const DuiImageBoxParams& params);
+  ImageBoxElement(Host* host, const RECT& bounds, const uint8_t* data, size_t size, const DuiImageBoxParams& params);
   ~ImageBoxElement() override;
 
   bool TakesLeftButton() const override { return true; }

@@ -6,8 +6,8 @@
 
 namespace dui {
 
-LabelElement::LabelElement(Host* host, const RECT& rect, const DuiLabelParams& p)
-    : Element(host, kKindLabel, rect),
+LabelElement::LabelElement(Host* host, const RECT& bounds, const DuiLabelParams& p)
+    : Element(host, kKindLabel, bounds),
       text_(p.text ? p.text : L""),
       colour_(p.textColour),
       gradientMode_(p.gradientMode),

@@ -13,7 +13,7 @@ namespace dui {
 
 class LabelElement : public Element {
  public:
-  LabelElement(Host* host, const RECT& rect, const DuiLabelParams& params);
+  LabelElement(Host* host, const RECT& bounds, const DuiLabelParams& params);
 
   void SetText(const std::wstring& text);
   void SetFontFace(const std::wstring& face);

@@ -67,10 +67,10 @@ std::unique_ptr<Theme> Theme::Load(const uint8_t* data, size_t size, const wchar
   }
 }
 
-const ThemePart* Theme::Part(const char* name) const {
-  if (!name) return nullptr;
+const ThemePart* Theme::Part(const char* partName) const {
+  if (!partName) return nullptr;
   for (const ThemePart& part : parts)
-    if (part.name == name) return &part;
+    if (part.name == partName) return &part;
   return nullptr;
 }
 

@@ -25,7 +25,7 @@ class Theme {
  public:
   // Parses a package held in memory; null when it is damaged in any way (never crashes, never reads out of bounds).
   static std::unique_ptr<Theme> Load(const uint8_t* data, size_t size, const wchar_t* password);
-  const ThemePart* Part(const char* name) const;  // null when absent
+  const ThemePart* Part(const char* partName) const;  // null when absent
   std::vector<ThemePart> parts;
   std::string name;                               // the package's name from its header, e.g. "question"
   std::map<std::string, std::string> attributes;  // the DuiThemesPack element's own attributes, UTF-8
