@@ -39,7 +39,7 @@ static int HasTitle(Display* display, Window window, const char* title) {
 static int Ignore(Display* display, XErrorEvent* error) {
   (void)display;
   (void)error;
-  return 0;  /* a window may be gone before its title is read */
+  return 0; /* a window may be gone before its title is read */
 }
 
 int main(int argc, char** argv) {

@@ -29,11 +29,11 @@ TEST(WidenedToFit, GrowsAboutTheCentreUpToTheBoundsAndNeverShrinks) {
     int width;
     RECT want;
   } cases[] = {
-      {40, margins},                    // fits: unchanged
-      {123, margins},                   // exactly
-      {127, {345, 216, 472, 255}},      // two more on each side
-      {128, {344, 216, 472, 255}},      // an odd growth goes left
-      {400, {331, 216, 486, 255}},      // never past the button
+      {40, margins},                // fits: unchanged
+      {123, margins},               // exactly
+      {127, {345, 216, 472, 255}},  // two more on each side
+      {128, {344, 216, 472, 255}},  // an odd growth goes left
+      {400, {331, 216, 486, 255}},  // never past the button
   };
   for (const Case& c : cases) EXPECT_TRUE(Same(WidenedToFit(margins, c.width, button), c.want)) << c.width;
 }
