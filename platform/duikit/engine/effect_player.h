@@ -8,9 +8,9 @@
 #include <windows.h>
 
 #include "platform/duikit/engine/engine_api.h"
-#include "platform/duikit/engine/inspection.h"
 #include "platform/duikit/engine/logic/effect_frames.h"
 #include "platform/duikit/engine/pixel_surface.h"
+#include "platform/duikit/engine/test_probes.h"
 
 namespace dui {
 

@@ -1,4 +1,4 @@
-#include "platform/duikit/engine/inspection.h"
+#include "platform/duikit/engine/test_probes.h"
 
 #include <algorithm>
 
