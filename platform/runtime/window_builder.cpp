@@ -101,17 +101,21 @@ bool BuildControls(HWND handle) {
   }
   return window != nullptr;
 }
+
+// Where a window of that outer size stands centred on the screen.
+POINT CentredOrigin(int width, int height) {
+  return {(GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2};
+}
 }  // namespace
 
 LoadedWindow* rt::BuildWindow(const RtWindowDef& def, HWND owner) {
   if (!RegisterWindowClass()) return nullptr;
   // Every window opens centred on the screen; the defined left and top are not used.
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - def.width) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - def.height) / 2;
+  const POINT origin = CentredOrigin(def.width, def.height);
   LoadedWindow& record = AddLoadedWindow(def);
   HWND handle =
       CreateWindowExW(def.alwaysOnTop ? WS_EX_TOPMOST : 0, kWindowClass, gbk::ToWide(def.caption).c_str(), kWindowStyle,
-                      left, top, def.width, def.height, owner, nullptr, GetModuleHandleW(nullptr), &record);
+                      origin.x, origin.y, def.width, def.height, owner, nullptr, GetModuleHandleW(nullptr), &record);
   if (!handle) {
     ForgetLoadedWindow(&record);
     return nullptr;
@@ -121,8 +125,8 @@ LoadedWindow* rt::BuildWindow(const RtWindowDef& def, HWND owner) {
   GetWindowRect(handle, &got);
   const int width = got.right - got.left, height = got.bottom - got.top;
   if (width != def.width || height != def.height) {
-    SetWindowPos(handle, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                 (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT centred = CentredOrigin(width, height);
+    SetWindowPos(handle, nullptr, centred.x, centred.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (!BuildControls(handle)) {
     DestroyWindow(handle);
