@@ -7,6 +7,9 @@
 
 namespace {
 
+// The size of a control's own font when its face or style is given and its size left out.
+constexpr int32_t kOwnFontSize = 12;
+
 int32_t Or(const DuiOpt& o, int32_t fallback) { return o.given ? int32_t(o.value) : fallback; }
 
 template <typename Object>
@@ -33,7 +36,7 @@ intptr_t DuiLabelCreate(Label* label, HWND host, int32_t left, int32_t top, int3
   p.automaticColour = Or(o[kDuiLabelAutomaticColour], 0);
   p.ownFont = o[kDuiLabelFontFace].given || o[kDuiLabelFontSize].given || o[kDuiLabelFontStyle].given;
   p.face = face.empty() ? nullptr : face.c_str();
-  p.fontSize = Or(o[kDuiLabelFontSize], 12);
+  p.fontSize = Or(o[kDuiLabelFontSize], kOwnFontSize);
   p.fontStyle = int32_t(o[kDuiLabelFontStyle].value);
   p.alignment = Or(o[kDuiLabelAlignment], 0);
   p.trimming = Or(o[kDuiLabelTrimming], 0);
@@ -84,7 +87,7 @@ intptr_t DuiImageBoxCreate(ImageBox* box, HWND host, int32_t left, int32_t top, 
   p.animate = int32_t(o[kDuiImageBoxAnimate].value);  // used as passed, given or not
   p.background = uint32_t(Or(o[kDuiImageBoxBackground], 0));
   p.raiseShortDelays = Or(o[kDuiImageBoxRaiseShortDelays], 1);
-  p.drawMode = Or(o[kDuiImageBoxDrawMode], 1);
+  p.drawMode = Or(o[kDuiImageBoxDrawMode], kDuiDrawStretched);
   // The nine-grid rectangle is read whether or not it is given; a null reference reads as zeros.
   if (const RECT* grid = reinterpret_cast<const RECT*>(o[kDuiImageBoxNineGrid].value)) p.nineGrid = *grid;
   p.border = Or(o[kDuiImageBoxBorder], 0);
@@ -107,7 +110,7 @@ intptr_t DuiButtonCreate(Button* button, HWND host, int32_t left, int32_t top, i
   p.textColour = uint32_t(Or(o[kDuiButtonTextColour], int32_t(0xFF000000)));
   p.ownFont = o[kDuiButtonFontFace].given || o[kDuiButtonFontSize].given || o[kDuiButtonFontStyle].given;
   p.face = face.empty() ? nullptr : face.c_str();
-  p.fontSize = Or(o[kDuiButtonFontSize], 12);
+  p.fontSize = Or(o[kDuiButtonFontSize], kOwnFontSize);
   p.fontStyle = int32_t(o[kDuiButtonFontStyle].value);
   p.textEffect = Or(o[kDuiButtonTextEffect], 0);
   p.textEffectColour = uint32_t(Or(o[kDuiButtonTextEffectColour], 0));

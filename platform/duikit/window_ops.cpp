@@ -59,15 +59,15 @@ bool DuiWindowBindHandle(DuiWindow* window, DuiOpt parent, HWND handle, RtByteSe
   p.backgroundSize = picture.size;
   p.backgroundColour = DuiRgbToArgb(uint32_t(backgroundColour.value));
   p.backgroundColourGiven = backgroundColour.given;
-  p.captionButtons = captionButtons.given ? int32_t(captionButtons.value) : 1024;
-  p.alpha = alpha.given ? int32_t(alpha.value) : -1;
+  p.captionButtons = captionButtons.given ? int32_t(captionButtons.value) : kDuiCaptionButtonsFromStyle;
+  p.alpha = alpha.given ? int32_t(alpha.value) : kDuiNoAlpha;
   p.alphaGiven = alpha.given;
-  p.fillType = fillType.given ? int32_t(fillType.value) : 2;
+  p.fillType = fillType.given ? int32_t(fillType.value) : kDuiFillStretched;
   if (nineGrid) p.nineGrid = *nineGrid;
   p.aero = aero.given ? int32_t(aero.value) : 0;
   p.borderColours = borders.empty() ? nullptr : borders.data();
   p.borderColourCount = int32_t(borders.size());
-  p.cornerRadius = cornerRadius.given ? int32_t(cornerRadius.value) : -1;
+  p.cornerRadius = cornerRadius.given ? int32_t(cornerRadius.value) : kDuiThemeCornerRadius;
   p.moveByBackground = moveByBackground.given ? int32_t(moveByBackground.value) : 0;
   if (!engine->WindowBind(handle, &p)) return false;
   window->state->hwnd = handle;
@@ -91,7 +91,7 @@ int32_t DuiWindowBorderInset(DuiWindow* window, DuiOpt flag) {
 int32_t DuiWindowAlpha(DuiWindow* window, DuiOpt alpha) {
   HWND hwnd = WindowOf(window);
   const duikit::EngineTable* engine = duikit::Engine();
-  if (!hwnd || !engine) return -1;
+  if (!hwnd || !engine) return kDuiNoAlpha;
   return engine->WindowAlpha(hwnd, int32_t(alpha.value), alpha.given);
 }
 

@@ -81,7 +81,7 @@ void ButtonElement::Paint(Canvas& canvas) {
   if (!image) image = FindImage(part, "normal");
   RECT margin{4, 2, 4, 2};
   if (image) {
-    canvas.NineGrid(*image, part->Rect("gird"), rect);
+    canvas.NineGrid(*image, part->Rect(kNineGridAttribute), rect);
     margin = part->Rect("margin");
   } else {
     canvas.RoundRect(rect, 4.0f, kFallback[state_].fill, kFallback[state_].border);

@@ -29,7 +29,8 @@ void CaptionStrip::Paint(Canvas& canvas, HWND hwnd, const ThemePart* caption, co
   // One colour whether active or not: the caption buttons' images carry the strip's colour.
   uint32_t colour = caption ? caption->Colour("background", kFallbackCaption) : kFallbackCaption;
   canvas.Fill(strip, colour);
-  if (const ThemeImage* image = FindImage(caption, "normal")) canvas.NineGrid(*image, caption->Rect("gird"), strip);
+  if (const ThemeImage* image = FindImage(caption, "normal"))
+    canvas.NineGrid(*image, caption->Rect(kNineGridAttribute), strip);
 
   int textLeft = strip.left + (caption ? caption->Rect("margin").left : 8);
   if (showIcon) {

@@ -33,6 +33,30 @@ struct DuiEngineHost {
   intptr_t notifyRoutine;  // the program's engine callback routine, 0 when none
 };
 
+// DuiBindParams::captionButtons: the window's own style says which caption buttons it has.
+enum : int32_t { kDuiCaptionButtonsFromStyle = 1024 };
+// DuiBindParams::alpha: the window is not layered.
+enum : int32_t { kDuiNoAlpha = -1 };
+// DuiBindParams::cornerRadius: the radius the theme gives.
+enum : int32_t { kDuiThemeCornerRadius = -1 };
+
+// How a window's background picture covers the window (DuiBindParams::fillType).
+enum DuiFillType : int32_t {
+  kDuiFillNatural = 0,  // at its own size, from the top-left corner
+  kDuiFillTiled = 1,
+  kDuiFillStretched = 2,  // as any value not listed here
+  kDuiFillNineGrid = 3,
+  kDuiFillCentred = 4,
+};
+
+// How an image box draws its picture (DuiImageBoxParams::drawMode).
+enum DuiDrawMode : int32_t {
+  kDuiDrawNatural = 0,    // at its own size, from the box's top-left corner
+  kDuiDrawStretched = 1,  // as any value not listed here
+  kDuiDrawCentred = 2,
+  kDuiDrawNineGrid = 3,
+};
+
 struct DuiBindParams {
   uint32_t size;
   HWND parent;
@@ -43,15 +67,15 @@ struct DuiBindParams {
   size_t backgroundSize;
   uint32_t backgroundColour;  // ARGB
   int32_t backgroundColourGiven;
-  int32_t captionButtons;  // 1024: from the window's style; otherwise 1 close, 2 maximise, 4 minimise
-  int32_t alpha;           // -1: not layered
-  int32_t fillType;
+  int32_t captionButtons;  // kDuiCaptionButtonsFromStyle, or a mask: 1 close, 2 maximise, 4 minimise
+  int32_t alpha;           // kDuiNoAlpha: not layered
+  int32_t fillType;        // DuiFillType
   RECT nineGrid;
   int32_t aero;
   int32_t alphaGiven;
   const uint32_t* borderColours;  // ARGB, outermost first
   int32_t borderColourCount;
-  int32_t cornerRadius;  // -1: the theme's
+  int32_t cornerRadius;  // kDuiThemeCornerRadius: the theme's
   int32_t moveByBackground;
 };
 
@@ -83,7 +107,7 @@ struct DuiImageBoxParams {
   int32_t animate;
   uint32_t background;
   int32_t raiseShortDelays;
-  int32_t drawMode;  // 0 natural size, 1 stretch, 2 centred, 3 nine-grid
+  int32_t drawMode;  // DuiDrawMode
   RECT nineGrid;
   int32_t border, visible;
 };

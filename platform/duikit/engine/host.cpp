@@ -70,7 +70,8 @@ Host* Host::Bind(HWND hwnd, const DuiBindParams& p) {
   h->alpha_ = p.alpha;
   h->alphaGiven_ = p.alphaGiven != 0;
   const ThemePart* frame = h->Part("Frame");
-  look.cornerRadius = p.cornerRadius == -1 ? (frame ? frame->Int("radius", 0) : 0) : std::max(0, p.cornerRadius);
+  look.cornerRadius =
+      p.cornerRadius == kDuiThemeCornerRadius ? (frame ? frame->Int("radius", 0) : 0) : std::max(0, p.cornerRadius);
   for (int i = 0; i < p.borderColourCount && p.borderColours; ++i) look.borderColours.push_back(p.borderColours[i]);
   if (look.borderColours.empty() && frame && frame->Int("width", 0) > 0) {
     uint32_t colour = frame->Colour("border", 0);

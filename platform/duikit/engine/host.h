@@ -20,7 +20,7 @@
 #include "platform/duikit/engine/caption_strip.h"
 #include "platform/duikit/engine/effect_player.h"
 #include "platform/duikit/engine/engine_api.h"
-#include "platform/duikit/engine/frame_painter.h"
+#include "platform/duikit/engine/frame_look.h"
 #include "platform/duikit/engine/logic/mouse_router.h"
 #include "platform/duikit/engine/pixel_surface.h"
 #include "platform/duikit/engine/theme_access.h"

@@ -57,16 +57,16 @@ void ImageBoxElement::Paint(Canvas& canvas) {
     const std::vector<uint32_t>& pixels = picture_.frames[frame_];
     int w = picture_.width, h = picture_.height;
     switch (drawMode_) {
-      case 0:
+      case kDuiDrawNatural:
         canvas.Draw(pixels.data(), w, h, rect.left, rect.top);
         break;
-      case 2:
+      case kDuiDrawCentred:
         canvas.Draw(pixels.data(), w, h, rect.left + (Width(rect) - w) / 2, rect.top + (Height(rect) - h) / 2);
         break;
-      case 3:
+      case kDuiDrawNineGrid:
         canvas.NineGrid(ThemeImage{w, h, pixels}, grid_, rect);
         break;
-      default: {
+      default: {  // kDuiDrawStretched
         const PixelImage& s = Scaled(frame_);
         canvas.Draw(s.pixels.data(), s.width, s.height, rect.left, rect.top);
         break;

@@ -83,10 +83,10 @@ int32_t RunMessageBox(const DuiMessageBoxParams& p, DuiMessageBoxTexts* used) {
 
   DuiBindParams bind{};
   bind.size = sizeof(bind);
-  bind.captionButtons = 1024;
+  bind.captionButtons = kDuiCaptionButtonsFromStyle;
   bind.alpha = 255;
   bind.alphaGiven = 1;
-  bind.cornerRadius = -1;
+  bind.cornerRadius = kDuiThemeCornerRadius;
   bind.moveByBackground = 1;
   Host* host = Host::Bind(box, bind);
   if (!host) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/duikit/engine/engine_api.h"
+
 namespace dui {
 
 int Width(const RECT& r) { return r.right - r.left; }
@@ -93,7 +95,7 @@ std::vector<CaptionButtonPlace> LayoutCaptionButtons(int windowWidth, int inset,
 }
 
 int CaptionButtonsFor(int request, DWORD style) {
-  if (request != 1024) return request & (kCaptionClose | kCaptionMaximise | kCaptionMinimise);
+  if (request != kDuiCaptionButtonsFromStyle) return request & (kCaptionClose | kCaptionMaximise | kCaptionMinimise);
   int kinds = kCaptionClose;
   if (style & WS_MAXIMIZEBOX) kinds |= kCaptionMaximise;
   if (style & WS_MINIMIZEBOX) kinds |= kCaptionMinimise;

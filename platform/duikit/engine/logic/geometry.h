@@ -40,8 +40,8 @@ struct CaptionButtonPlace {
 // `kinds` is a mask of CaptionButtonKind; `widths` gives each kind's width (index by log2).
 std::vector<CaptionButtonPlace> LayoutCaptionButtons(int windowWidth, int inset, int height, int kinds,
                                                      const int (&widths)[3]);
-// Which caption buttons a window shows: 1024 means close, plus maximise and minimise where the
-// window's style has those boxes; any other value is a mask of CaptionButtonKind.
+// Which caption buttons a window shows: kDuiCaptionButtonsFromStyle means close, plus maximise and
+// minimise where the window's style has those boxes; any other value is a mask of CaptionButtonKind.
 int CaptionButtonsFor(int request, DWORD style);
 
 // The small icon's place: 16 by 16, vertically centred in the strip, as far from the left edge as

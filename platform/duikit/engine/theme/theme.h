@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 namespace dui {
+// The attribute that holds a part's nine-grid insets ("l,t,r,b"), spelt as the format spells it.
+constexpr char kNineGridAttribute[] = "gird";
 // A decoded image: premultiplied BGRA, top-down rows.
 struct ThemeImage {
   int width = 0;

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include "platform/duikit/engine/engine_api.h"
+
 namespace dui {
 
 class Canvas;
@@ -15,7 +17,7 @@ struct FrameLook {
   uint32_t background = 0xFFFFFFFF;  // ARGB
   std::vector<uint32_t> image;       // premultiplied; empty for none
   int imageWidth = 0, imageHeight = 0;
-  int fillType = 0;  // 0 natural, 1 tiled, 3 nine-grid, 4 centred, otherwise stretched
+  int fillType = kDuiFillNatural;  // DuiFillType
   RECT grid{};
   std::vector<uint32_t> borderColours;  // taken in turn by the edges from the top
   int cornerRadius = 0;

@@ -1,4 +1,4 @@
-#include "platform/duikit/engine/frame_painter.h"
+#include "platform/duikit/engine/frame_look.h"
 
 #include <algorithm>
 
@@ -14,20 +14,20 @@ void FrameLook::PaintBackground(Canvas& canvas, const RECT& client, int alpha) c
   if (image.empty()) return;
   int w = imageWidth, h = imageHeight;
   switch (fillType) {
-    case 0:
+    case kDuiFillNatural:
       canvas.Draw(image.data(), w, h, client.left, client.top);
       break;
-    case 1:
+    case kDuiFillTiled:
       for (int y = client.top; y < client.bottom; y += h)
         for (int x = client.left; x < client.right; x += w) canvas.Draw(image.data(), w, h, x, y);
       break;
-    case 3:
+    case kDuiFillNineGrid:
       canvas.NineGrid(ThemeImage{w, h, image}, grid, client);
       break;
-    case 4:
+    case kDuiFillCentred:
       canvas.Draw(image.data(), w, h, client.left + (Width(client) - w) / 2, client.top + (Height(client) - h) / 2);
       break;
-    default:
+    default:  // kDuiFillStretched
       canvas.Stretch(image.data(), w, h, client);
       break;
   }
