@@ -10,7 +10,7 @@
 #include <windows.h>
 #include "platform/duikit/engine/gdiplus_include.h"
 
-#include "platform/duikit/engine/theme_access.h"
+#include "platform/duikit/engine/theme/theme.h"
 
 namespace dui {
 

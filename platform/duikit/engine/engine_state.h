@@ -10,7 +10,7 @@
 
 #include "platform/duikit/engine/engine_api.h"
 #include "platform/duikit/engine/fonts.h"
-#include "platform/duikit/engine/theme_access.h"
+#include "platform/duikit/engine/theme/theme.h"
 
 namespace dui {
 

@@ -54,7 +54,7 @@ int32_t DuiE_LoadXml(const uint8_t* data, size_t size) {
 }
 
 int32_t DuiE_SetDefaultTheme(const uint8_t* data, size_t size, const wchar_t* password) {
-  Engine().defaultTheme = LoadTheme(data, size, password);
+  Engine().defaultTheme = Theme::Load(data, size, password);
   return Engine().defaultTheme != nullptr;
 }
 

@@ -42,7 +42,7 @@ Host* Host::Bind(HWND hwnd, const DuiBindParams& p) {
   // The kit's procedure and its state live on the thread that owns the window.
   if (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) return nullptr;
   Host* h = new Host(hwnd);
-  h->ownTheme_ = LoadTheme(p.theme, p.themeSize, p.themePassword);
+  h->ownTheme_ = Theme::Load(p.theme, p.themeSize, p.themePassword);
 
   DWORD style = GetWindowLongW(hwnd, GWL_STYLE);
   h->captionKinds_ = CaptionButtonsFor(p.captionButtons, style);
@@ -140,7 +140,10 @@ const Theme* Host::theme() const {
   return Engine().defaultTheme.get();
 }
 
-const ThemePart* Host::Part(const char* name) const { return FindPart(theme(), name); }
+const ThemePart* Host::Part(const char* name) const {
+  const Theme* t = theme();
+  return t ? t->Part(name) : nullptr;
+}
 
 Host::Use::Use(Host* host) : host_(host) { ++host_->uses_; }
 

@@ -23,7 +23,7 @@
 #include "platform/duikit/engine/frame_look.h"
 #include "platform/duikit/engine/logic/mouse_router.h"
 #include "platform/duikit/engine/pixel_surface.h"
-#include "platform/duikit/engine/theme_access.h"
+#include "platform/duikit/engine/theme/theme.h"
 
 namespace dui {
 

@@ -94,6 +94,19 @@ TEST(PartImage, FindsStatesAndGivesNullOtherwise) {
   EXPECT_EQ(part.Image(nullptr), nullptr);
 }
 
+// What the kit draws from: an image whose pixels fill its size, or nothing.
+TEST(PartImage, FindImageGivesOnlyWholeImages) {
+  ThemePart part;
+  part.images["whole"] = dui::ThemeImage{2, 3, std::vector<uint32_t>(6)};
+  part.images["short"] = dui::ThemeImage{2, 3, std::vector<uint32_t>(5)};
+  part.images["no width"] = dui::ThemeImage{0, 3, std::vector<uint32_t>(6)};
+  part.images["no height"] = dui::ThemeImage{2, -1, std::vector<uint32_t>(6)};
+  EXPECT_EQ(dui::FindImage(&part, "whole"), part.Image("whole"));
+  for (const char* state : {"short", "no width", "no height", "absent"})
+    EXPECT_EQ(dui::FindImage(&part, state), nullptr) << state;
+  EXPECT_EQ(dui::FindImage(nullptr, "whole"), nullptr);
+}
+
 TEST(PartLookup, NullForAbsentAttributeNames) {
   ThemePart part = With("5");
   EXPECT_EQ(part.Int(nullptr, 9), 9);

@@ -32,4 +32,6 @@ class Theme {
   std::string name;                               // the package's name from its header, e.g. "question"
   std::map<std::string, std::string> attributes;  // the DuiThemesPack element's own attributes, UTF-8
 };
+// A part's image for a state; null for no part, no such image, or one whose pixels do not fill it.
+const ThemeImage* FindImage(const ThemePart* part, const char* state);
 }  // namespace dui

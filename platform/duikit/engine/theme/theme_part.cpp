@@ -83,4 +83,12 @@ const ThemeImage* ThemePart::Image(const char* state) const {
   return it == images.end() ? nullptr : &it->second;
 }
 
+const ThemeImage* FindImage(const ThemePart* part, const char* state) {
+  const ThemeImage* image = part ? part->Image(state) : nullptr;
+  if (image &&
+      (image->width <= 0 || image->height <= 0 || image->pixels.size() < size_t(image->width) * size_t(image->height)))
+    return nullptr;
+  return image;
+}
+
 }  // namespace dui
