@@ -4,6 +4,7 @@
 #include "platform/duikit/engine/engine_state.h"
 #include "platform/duikit/engine/host.h"
 #include "platform/duikit/engine/logic/geometry.h"
+#include "platform/duikit/engine/record_text.h"
 
 namespace dui {
 
@@ -103,11 +104,11 @@ void ButtonElement::Paint(Canvas& canvas) {
 void ButtonElement::Describe(DuiElementInfo* info) const {
   Element::Describe(info);
   info->state = state_;
-  CopyWide(font_.face, info->fontFace, 64);
+  CopyWide(font_.face, info->fontFace);
   info->fontSize = font_.size;
   info->fontStyle = font_.style;
   info->textColour = colour_;
-  CopyWide(caption_, info->text, 128);
+  CopyWide(caption_, info->text);
 }
 
 }  // namespace dui

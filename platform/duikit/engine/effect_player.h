@@ -7,10 +7,10 @@
 
 #include <windows.h>
 
+#include "platform/duikit/engine/effect_log.h"
 #include "platform/duikit/engine/engine_api.h"
 #include "platform/duikit/engine/logic/effect_frames.h"
 #include "platform/duikit/engine/pixel_surface.h"
-#include "platform/duikit/engine/test_probes.h"
 
 namespace dui {
 

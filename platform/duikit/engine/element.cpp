@@ -30,12 +30,6 @@ const EventBinding* Element::Binding(int32_t event) const {
   return it == bindings_.end() ? nullptr : &it->second;
 }
 
-void CopyWide(const std::wstring& from, wchar_t* to, size_t capacity) {
-  size_t n = from.size() < capacity - 1 ? from.size() : capacity - 1;
-  from.copy(to, n);
-  to[n] = L'\0';
-}
-
 void Element::Invalidate() {
   if (host_) host_->Invalidate(rect);
 }

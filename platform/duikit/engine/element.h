@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <map>
-#include <string>
 
 #include <windows.h>
 
@@ -67,8 +66,5 @@ class Element {
   intptr_t id_;
   std::map<int32_t, EventBinding> bindings_;
 };
-
-// Copies a text into a fixed buffer of an inspection record, cut to fit.
-void CopyWide(const std::wstring& from, wchar_t* to, size_t capacity);
 
 }  // namespace dui

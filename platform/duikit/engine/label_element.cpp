@@ -3,6 +3,7 @@
 #include "platform/duikit/engine/canvas.h"
 #include "platform/duikit/engine/engine_state.h"
 #include "platform/duikit/engine/logic/geometry.h"
+#include "platform/duikit/engine/record_text.h"
 
 namespace dui {
 
@@ -75,12 +76,12 @@ void LabelElement::Paint(Canvas& canvas) {
 
 void LabelElement::Describe(DuiElementInfo* info) const {
   Element::Describe(info);
-  CopyWide(font_.face, info->fontFace, 64);
+  CopyWide(font_.face, info->fontFace);
   info->fontSize = font_.size;
   info->fontStyle = font_.style;
   info->alignment = alignment_;
   info->textColour = colour_;
-  CopyWide(text_, info->text, 128);
+  CopyWide(text_, info->text);
 }
 
 }  // namespace dui

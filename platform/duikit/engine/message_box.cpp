@@ -13,6 +13,7 @@
 #include "platform/duikit/engine/label_element.h"
 #include "platform/duikit/engine/logic/message_box_layout.h"
 #include "platform/duikit/engine/pixel_surface.h"
+#include "platform/duikit/engine/record_text.h"
 
 namespace dui {
 
@@ -71,7 +72,7 @@ int32_t RunMessageBox(const DuiMessageBoxParams& p, DuiMessageBoxTexts* used) {
   }
   if (used) {
     used->count = int32_t(buttons.size());
-    for (size_t i = 0; i < buttons.size(); ++i) CopyWide(buttons[i].text, used->texts[i], kDuiMessageBoxTextLength);
+    for (size_t i = 0; i < buttons.size(); ++i) CopyWide(buttons[i].text, used->texts[i]);
   }
 
   HWND owner = p.owner && IsWindow(p.owner) ? p.owner : nullptr;

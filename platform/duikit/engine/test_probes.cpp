@@ -1,16 +1,17 @@
-#include "platform/duikit/engine/test_probes.h"
-
+// The entry points for tests only: read-only views of a window's settings and back buffer, an
+// element, the default font and a window's last effect, and the switch that starts the effect
+// log. The program never calls them.
 #include <algorithm>
 
+#include "platform/duikit/engine/effect_log.h"
 #include "platform/duikit/engine/element.h"
 #include "platform/duikit/engine/engine_state.h"
 #include "platform/duikit/engine/host.h"
+#include "platform/duikit/engine/record_text.h"
 
 namespace dui {
 
 namespace {
-
-bool gRecording = false;
 
 Host* LiveHost(HWND hwnd) {
   Host* h = Host::From(hwnd);
@@ -18,41 +19,6 @@ Host* LiveHost(HWND hwnd) {
 }
 
 }  // namespace
-
-bool RecordingEffects() { return gRecording; }
-
-void EffectLog::Start(int type, bool opening, const EffectTiming& timing) {
-  if (!gRecording) return;
-  info_ = DuiEffectLogInfo{};
-  info_.type = type;
-  info_.opening = opening;
-  info_.stepMs = timing.stepMs;
-  info_.frameCount = timing.frameCount;
-  frames_.clear();
-}
-
-void EffectLog::Frame(const EffectFrame& frame, int easing) {
-  if (!gRecording) return;
-  frames_.push_back(DuiEffectFrameRecord{frame.index, frame.t, frame.opacity, frame.dest, Ease(easing, frame.t)});
-  info_.framesDrawn = int32_t(frames_.size());
-}
-
-void EffectLog::Shown(bool visible) { info_.shownBeforeFirstFrame = visible ? 1 : 0; }
-
-void EffectLog::TransparentAtEnd() { info_.transparentAtEnd = 1; }
-
-void EffectLog::Finished(bool completed) { info_.finished = completed ? 1 : 0; }
-
-int EffectLog::Copy(DuiEffectLogInfo* info, DuiEffectFrameRecord* frames, int capacity) const {
-  if (info) {
-    uint32_t size = info->size;
-    *info = info_;
-    info->size = size;
-  }
-  int n = std::min<int>(capacity, int(frames_.size()));
-  for (int i = 0; i < n && frames; ++i) frames[i] = frames_[i];
-  return int(frames_.size());
-}
 
 }  // namespace dui
 
@@ -64,7 +30,7 @@ extern "C" {
 DUI_ENGINE_ENTRY_POINTS(DUI_ENGINE_DECLARE_EXPORT)
 #undef DUI_ENGINE_DECLARE_EXPORT
 
-void DuiE_InspectRecordEffects() { gRecording = true; }
+void DuiE_InspectRecordEffects() { StartRecordingEffects(); }
 
 int32_t DuiE_InspectWindow(HWND window, DuiWindowInfo* info) {
   Host* h = LiveHost(window);
@@ -99,7 +65,7 @@ int32_t DuiE_InspectElement(intptr_t element, DuiElementInfo* info) {
 
 int32_t DuiE_InspectDefaultFont(DuiFontInfo* info) {
   if (!info || info->size != sizeof(*info)) return 0;
-  CopyWide(Engine().defaultFont.face, info->face, 64);
+  CopyWide(Engine().defaultFont.face, info->face);
   info->fontSize = Engine().defaultFont.size;
   info->fontStyle = Engine().defaultFont.style;
   info->textHint = Engine().textHint;

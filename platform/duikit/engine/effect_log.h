@@ -1,6 +1,5 @@
-// What tests read of the engine: a window's settings and back buffer, an element, the default
-// font, and each window's last effect. The effect log records only once a test has asked for it
-// (InspectRecordEffects); the program never asks and pays nothing for it.
+// Each window's last effect as tests read it (the inspection entry points). Nothing is recorded
+// until a test switches recording on, so the program, which never does, pays nothing for it.
 #pragma once
 
 #include <vector>
@@ -10,7 +9,8 @@
 
 namespace dui {
 
-bool RecordingEffects();
+// From now on, for every window, for the rest of the process.
+void StartRecordingEffects();
 
 class EffectLog {
  public:
