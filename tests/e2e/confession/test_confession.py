@@ -118,17 +118,15 @@ class ConfessionTest(unittest.TestCase):
         _, path = self.shot("dragged")
         self.assertEqual(self.desktop.geometry(self.window)[:2], (LEFT - 100, TOP - 60), path)
 
-    def hover_no(self, name):
-        """Moves the pointer onto where "不行" started and returns the screenshot after it."""
+    def hover_no(self):
+        """Moves the pointer onto where "不行" started."""
         self.desktop.move_mouse(NO[0], NO[1] - 5)
         self.desktop.move_mouse(*NO)
-        time.sleep(0.3)
-        return self.shot(name)
 
     def test_no_dodges_vertically_when_hovered(self):
         before, _ = self.shot("before-dodge")
         self.assertEqual(no_button_top(before), 208)
-        self.hover_no("hovered")
+        self.hover_no()
         # From its first place it can only go up: down would need a top beyond 313.
         wait_until(lambda: no_button_top(self.shot("after-dodge")[0]) != 208)
         after, path = self.shot("after-dodge")
@@ -200,6 +198,21 @@ class ConfessionTest(unittest.TestCase):
             self.assertIsNone(self.process.poll())
             self.assertEqual(self.desktop.geometry(self.window), (LEFT, TOP, 778, 336))
 
+    def test_escape_leaves_the_question_window_open(self):
+        self.desktop.move_mouse(LEFT + 600, TOP + 300)
+        has_keyboard = wait_until(lambda: self.desktop.active_title() == QUESTION_TITLE)
+        self.assertTrue(has_keyboard, f"the keyboard is with {self.desktop.active_title()!r}")
+        self.desktop.key("Escape")
+        # A close would be answered with the refusal box; none may come.
+        box = self.desktop.find("答应我嘛", timeout=2)
+        _, path = self.shot("after-escape")
+        self.assertIsNone(box, path)
+        self.assertIsNone(self.process.poll())
+        self.assertEqual(self.desktop.geometry(self.window), (LEFT, TOP, 778, 336), path)
+        # The keys reached the question window all along: the next close request there is refused.
+        self.desktop.key("alt+F4")
+        self.assertIsNotNone(self.desktop.find("答应我嘛", timeout=10), "no refusal box after Alt+F4")
+
     def close_answer_by_key(self, keys):
         """Opens the answer window and closes it with `keys`, typed where the focus is."""
         self.desktop.click(*YES)
@@ -246,9 +259,11 @@ class ConfessionTest(unittest.TestCase):
         moved = self.answer_geometry()
         self.assertEqual(moved[:2], dropped, path)
 
-        # The question window is disabled meanwhile: "不行", no longer covered, does not dodge.
-        img, path = self.hover_no("disabled")
-        self.assertGreater(count_colour(img, NO_RECT, BLUE, 60), 20, path)
+        # The question window is disabled meanwhile: "不行", no longer covered, does not dodge. A
+        # dodge would show within the second that this waits for one.
+        self.hover_no()
+        dodged = wait_until(lambda: count_colour(self.shot("disabled")[0], NO_RECT, BLUE, 60) <= 20, timeout=1)
+        self.assertFalse(dodged, self.shot("disabled")[1])
 
         # OK turns it away; then a close goes through and the program ends with 0.
         self.desktop.click(moved[0] + 6 + 147, moved[1] + 177 + 22)
