@@ -27,7 +27,7 @@ class HandlerOrder : public testing::Test {
 
 TEST_F(HandlerOrder, OpeningRunsTheTransitionThenTheSoundThenTheText) {
   OnAnswer3Created();
-  EXPECT_EQ(recording::log, (Log{"transition -13 show", "transition ends", "sound", "property 8 answer"}));
+  EXPECT_EQ(recording::log, (Log{"transition -13 show", "transition ends", "sound once", "property 8 answer"}));
 }
 
 TEST_F(HandlerOrder, OpeningWithAPictureThatSelectsNothingDoesNothing) {

@@ -40,8 +40,10 @@ RtValue RtCallLibraryCommand(int32_t, const RtValue* args, int32_t) {
   log.push_back("transition ends");
   return RtIntValue(0);
 }
-RtValue RtCallCommand(int32_t command, const RtValue* args, int32_t) {
-  if (command == kRtCommandPlaySound && args[0].bytes == kAnswerSound) log.push_back("sound");
+RtValue RtCallCommand(int32_t command, const RtValue* args, int32_t count) {
+  const bool answerSound = command == kRtCommandPlaySound && count == 2 && args[0].type == kRtTypeByteSet &&
+                           args[0].bytes == kAnswerSound && args[1].type == kRtTypeBool;
+  log.push_back(!answerSound ? "command " + std::to_string(command) : args[1].int32 ? "sound looping" : "sound once");
   return RtBoolValue(true);
 }
 void RtWriteUnitProperty(uint32_t, uint32_t, int32_t property, int32_t, intptr_t low, int32_t) {
