@@ -22,7 +22,7 @@ exec 9>"$CONFESSION_CACHE/build-deps.lock"
 flock 9
 
 # A change to this script or the toolchain file makes every arch build again.
-recipe=$(cat "$0" "$CONFESSION_ROOT/cmake/toolchain-mingw.cmake" | sha256sum | cut -d' ' -f1)
+recipe=$(confession_recipe "$0" "$CONFESSION_ROOT/cmake/toolchain-mingw.cmake")
 
 fetch() { # package
   local tarball=${pkg_tarball[$1]} dir=${pkg_dir[$1]}
@@ -59,7 +59,7 @@ cmake_install() { # arch package extra-cmake-args...
 
 todo=()
 for arch in i686 x86_64; do
-  [ "$(cat "$CONFESSION_CACHE/stamps/deps-$arch" 2>/dev/null)" = "$recipe" ] || todo+=("$arch")
+  confession_stamped "$CONFESSION_CACHE/stamps/deps-$arch" "$recipe" || todo+=("$arch")
 done
 if ((${#todo[@]} == 0)); then
   echo "build-deps: up to date"

@@ -1,4 +1,4 @@
-# Shared settings of the build and test scripts; sourced, never run.
+# Shared settings and helpers of the build and test scripts; sourced, never run.
 # Everything installed or built for the project lives in a cache outside the work tree.
 CONFESSION_CACHE=${CONFESSION_CACHE:-/var/cache/confession}
 CONFESSION_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -18,3 +18,22 @@ confession_host_runs_32bit() { /lib/ld-linux.so.2 --version >/dev/null 2>&1; }
 # True when the i686 suite runs in the emulated guest (scripts/guest/): where this host cannot
 # execute 32-bit code, or where CONFESSION_EMULATE_I686=1 asks, to check that route anywhere.
 confession_i686_emulated() { [ "${CONFESSION_EMULATE_I686:-}" = 1 ] || ! confession_host_runs_32bit; }
+
+# The Debian packages that scripts/packages lists for a place (host, emulator or guest), or, with
+# "commands" after it, the commands called from them there.
+confession_packages() { # place [commands]
+  awk -v place="$1" -v commands="${2:-}" '
+    /^#/ || !NF { next }
+    {
+      here = 0
+      for (i = 2; i <= NF && $i ~ /^(host|emulator|guest)$/; i++) if ($i == place) here = 1
+      if (!here) next
+      if (commands == "") print $1
+      else for (; i <= NF; i++) print $i
+    }' "$CONFESSION_ROOT/scripts/packages"
+}
+
+# Stamps by recipe: what a script makes is up to date while its stamp holds the recipe it was made
+# by, the SHA-256 of the files (scripts, lists) that make it.
+confession_recipe() { cat "$@" | sha256sum | cut -d' ' -f1; }
+confession_stamped() { [ "$(cat "$1" 2>/dev/null)" = "$2" ]; } # stamp recipe

@@ -1,26 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, and any named as arguments.
+# Installs the Debian packages that scripts/packages lists for this host, and for the other places
+# on this machine named as arguments (emulator), then checks that their commands are there.
 # Idempotent: only what is missing.
 set -euo pipefail
+. "$(dirname "$0")/env.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "setup-host: run as root (it installs Debian packages)" >&2
   exit 1
 fi
 
-packages=(
-  cmake make ninja-build pkg-config dpkg-dev clang-format
-  g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
-  mingw-w64-tools libz-mingw-w64-dev
-  googletest
-  wine wine64 wine32:i386
-  xvfb xdotool x11-utils x11-apps imagemagick
-  fonts-wqy-microhei fonts-wine
-  python3 python3-pil python3-numpy python3-xlib
-  libpng16-16 libgif7
-  "$@"
-)
+places=(host "$@")
+packages=()
+for place in "${places[@]}"; do
+  mapfile -t -O "${#packages[@]}" packages < <(confession_packages "$place")
+done
 
 need_update=0
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
@@ -58,3 +52,9 @@ if ((${#missing[@]})); then
   echo "setup-host: installing ${missing[*]}"
   DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+for place in "${places[@]}"; do
+  for c in $(confession_packages "$place" commands); do
+    command -v "$c" >/dev/null ||
+      { echo "setup-host: $c is missing after the install (scripts/packages lists it for the $place)" >&2; exit 1; }
+  done
+done

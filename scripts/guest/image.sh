@@ -7,8 +7,8 @@ here=$(dirname "$0")
 . "$here/../env.sh"
 
 guest=$CONFESSION_CACHE/guest
-recipe=$(cat "$guest/rootfs.stamp" "$0" "$here/init" "$here/../wine-prefix.sh" | sha256sum | cut -d' ' -f1)
-if [ "$(cat "$guest/image.stamp" 2>/dev/null)" = "$recipe" ] && [ -f "$guest/root.img" ]; then
+recipe=$(confession_recipe "$guest/rootfs.stamp" "$0" "$here/init" "$here/../wine-prefix.sh" "$here/../env.sh")
+if confession_stamped "$guest/image.stamp" "$recipe" && [ -f "$guest/root.img" ]; then
   echo "guest: disk image up to date"
   exit 0
 fi

@@ -9,6 +9,6 @@ mkdir -p "$CONFESSION_CACHE/guest"
 # Two runs may find the image missing at once; a run already booted keeps the file it opened.
 exec 7>"$CONFESSION_CACHE/guest/prepare.lock"
 flock 7
-"$here/../setup-host.sh" qemu-system-x86 debootstrap e2fsprogs
+"$here/../setup-host.sh" emulator
 "$here/rootfs.sh"
 "$here/image.sh"

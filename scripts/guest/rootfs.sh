@@ -1,27 +1,23 @@
 #!/usr/bin/env bash
-# Makes the root file system of the test guest (Debian amd64 with 32-bit Wine, Xvfb, xdotool and
-# the tools the tests call), with its kernel and initramfs, into $CONFESSION_CACHE/guest/rootfs.
-# Idempotent: a stamp records the recipe it was made by.
+# Makes the root file system of the test guest (Debian amd64 with what scripts/packages lists for
+# the guest: its kernel, 32-bit Wine and what the i686 suite calls), with its kernel and
+# initramfs, into $CONFESSION_CACHE/guest/rootfs. Idempotent: a stamp records the recipe it was
+# made by.
 set -euo pipefail
 . "$(dirname "$0")/../env.sh"
 
 guest=$CONFESSION_CACHE/guest
 rootfs=$guest/rootfs
-recipe=$(sha256sum "$0" | cut -d' ' -f1)
-if [ "$(cat "$guest/rootfs.stamp" 2>/dev/null)" = "$recipe" ]; then
+mapfile -t packages < <(confession_packages guest)
+mapfile -t commands < <(confession_packages guest commands)
+# The guest's lines of the list, not the whole list: a package for the host alone changes nothing here.
+recipe=$(confession_recipe "$0" <(printf '%s\n' "${packages[@]}" -- "${commands[@]}"))
+if confession_stamped "$guest/rootfs.stamp" "$recipe"; then
   echo "guest: root file system up to date"
   exit 0
 fi
 
 mirror=http://deb.debian.org/debian
-# The kernel, 32-bit Wine, and what the tests call (as scripts/setup-host.sh installs on a host).
-packages=(
-  linux-image-amd64 kmod
-  wine wine32:i386 fonts-wine fonts-wqy-microhei
-  xvfb xdotool
-  cmake python3 python3-pil python3-numpy python3-xlib libpng16-16 libgif7
-)
-
 echo "guest: making the root file system (debootstrap, then ${packages[*]})"
 mkdir -p "$guest"
 rm -rf "$rootfs" "$guest/rootfs.stamp"
@@ -46,6 +42,10 @@ in_root dpkg --add-architecture i386
   in_root apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-confold "${packages[@]}"
 } >"$guest/packages.log" 2>&1 || { tail -n 30 "$guest/packages.log"; exit 1; }
 in_root apt-get clean
+for c in "${commands[@]}"; do
+  in_root sh -c 'command -v "$1"' sh "$c" >/dev/null ||
+    { echo "guest: the root file system has no $c (scripts/packages lists it for the guest)" >&2; exit 1; }
+done
 rm -rf "$rootfs"/var/lib/apt/lists/*
 
 cp "$rootfs"/boot/vmlinuz-* "$guest/vmlinuz"
