@@ -37,3 +37,28 @@ confession_packages() { # place [commands]
 # by, the SHA-256 of the files (scripts, lists) that make it.
 confession_recipe() { cat "$@" | sha256sum | cut -d' ' -f1; }
 confession_stamped() { [ "$(cat "$1" 2>/dev/null)" = "$2" ]; } # stamp recipe
+
+# Wine for one machine type, 64 (x86_64) or 32 (i686): exports the project's prefix for it as
+# WINEPREFIX (and WINEARCH) and names its loader in $wine. Call it in a subshell where other
+# commands must keep the environment they had.
+confession_wine() { # 64|32
+  if [ "$1" = 64 ]; then
+    wine=/usr/lib/wine/wine64 WINEPREFIX=$CONFESSION_PREFIX64 WINEARCH=win64
+  else
+    wine=/usr/lib/wine/wine WINEPREFIX=$CONFESSION_PREFIX32 WINEARCH=win32
+  fi
+  export WINEPREFIX WINEARCH
+}
+
+# Runs the calling script again with the arguments given, under an exclusive lock on a file that
+# flock holds for the whole run: neither the script nor anything it starts has the lock's
+# descriptor, so a server that outlives its run (a wineserver, Xvfb) cannot keep the next run
+# waiting. Returns at once in the run that holds the lock.
+confession_run_locked() { # lock-file script-arguments...
+  local lock=$1
+  shift
+  [ "${CONFESSION_LOCKED:-}" = "$lock" ] && return 0
+  export CONFESSION_LOCKED=$lock
+  flock -n "$lock" true || echo "$(basename "$0"): waiting for another run to finish" >&2
+  exec flock -o "$lock" "$0" "$@"
+}

@@ -5,12 +5,14 @@
 set -euo pipefail
 . "$(dirname "$0")/env.sh"
 
-recipe=$(sha256sum "$0" | cut -d' ' -f1)
+recipe=$(confession_recipe "$0" "$CONFESSION_ROOT/scripts/env.sh")
 bits_wanted=()
-[ -x /usr/lib/wine/wine64 ] && bits_wanted+=(64)
+(confession_wine 64 && [ -x "$wine" ]) && bits_wanted+=(64)
 confession_host_runs_32bit && bits_wanted+=(32)
-fresh() { [ "$(cat "$CONFESSION_CACHE/stamps/wine-win$1" 2>/dev/null)" = "$recipe" ] &&
-  [ -f "$CONFESSION_CACHE/wine-win$1/system.reg" ]; }
+fresh() { # bits
+  confession_stamped "$CONFESSION_CACHE/stamps/wine-win$1" "$recipe" &&
+    (confession_wine "$1" && [ -f "$WINEPREFIX/system.reg" ])
+}
 todo=()
 for b in "${bits_wanted[@]}"; do fresh "$b" || todo+=("$b"); done
 if ((${#todo[@]} == 0)); then
@@ -20,22 +22,20 @@ fi
 
 mkdir -p "$CONFESSION_CACHE/stamps"
 # with-display.sh keeps a persistent wineserver that "wineserver -w" would wait for forever.
-exec 9>"$CONFESSION_CACHE/wine.lock"
-flock -n 9 || { echo "wine-prefix: waiting for a with-display run to finish" >&2; flock -w 1800 9; }
+confession_run_locked "$CONFESSION_CACHE/wine.lock" "$@"
 font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 face="WenQuanYi Micro Hei"
 
 # Sets one registry value and reads it back by name (reg query prints CJK names as "?").
-reg_set() { # wine-loader key name type data
-  "$1" reg add "$2" /v "$3" /t "$4" /d "$5" /f >/dev/null
-  "$1" reg query "$2" /v "$3" 2>/dev/null | grep -qF "$5" ||
-    { echo "wine-prefix: $2\\$3 did not land in $WINEPREFIX" >&2; exit 1; }
+reg_set() { # key name type data
+  "$wine" reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null
+  "$wine" reg query "$1" /v "$2" 2>/dev/null | grep -qF "$4" ||
+    { echo "wine-prefix: $1\\$2 did not land in $WINEPREFIX" >&2; exit 1; }
 }
 
-setup_prefix() { # bits wine-loader
-  local bits=$1 wine=$2
-  fresh "$bits" && return
-  export WINEPREFIX=$CONFESSION_CACHE/wine-win$bits WINEARCH=win$bits
+setup_prefix() ( # bits
+  fresh "$1" && return
+  confession_wine "$1"
   echo "wine-prefix: setting up $WINEPREFIX"
   # No display and no Mono/Gecko: nothing may pop up a dialog or try to download.
   DISPLAY='' WINEDLLOVERRIDES="mscoree,mshtml=" "$wine" wineboot -i >/dev/null 2>&1
@@ -50,21 +50,16 @@ setup_prefix() { # bits wine-loader
   local k f
   k='HKCU\Software\Wine\Fonts\Replacements'
   for f in 微软雅黑 宋体 "Microsoft YaHei" SimSun; do
-    reg_set "$wine" "$k" "$f" REG_SZ "$face"
+    reg_set "$k" "$f" REG_SZ "$face"
   done
   k='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
   # Links go by full face name, so the separate bold face of Tahoma (captions) needs its own.
   for f in Tahoma "Tahoma Bold" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
-    reg_set "$wine" "$k" "$f" REG_MULTI_SZ "wqy-microhei.ttc,$face"
+    reg_set "$k" "$f" REG_MULTI_SZ "wqy-microhei.ttc,$face"
   done
-  reg_set "$wine" 'HKCU\Software\Wine\X11 Driver' Managed REG_SZ N
+  reg_set 'HKCU\Software\Wine\X11 Driver' Managed REG_SZ N
   /usr/lib/wine/wineserver -w
-  echo "$recipe" >"$CONFESSION_CACHE/stamps/wine-win$bits"
-}
+  echo "$recipe" >"$CONFESSION_CACHE/stamps/wine-win$1"
+)
 
-for b in "${bits_wanted[@]}"; do
-  case $b in
-    64) setup_prefix 64 /usr/lib/wine/wine64 ;;
-    32) setup_prefix 32 /usr/lib/wine/wine ;;
-  esac
-done
+for b in "${bits_wanted[@]}"; do setup_prefix "$b"; done
