@@ -1,4 +1,6 @@
-#include "script_runner.h"
+#include "tests/integration/confession/script_runner.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 ScriptRunner* gRunner = nullptr;
@@ -26,6 +28,7 @@ void ScriptRunner::RunNext() {
   if (running_ || Finished()) return;
   running_ = true;
   const size_t current = next_;
+  SCOPED_TRACE(steps_[current].name);  // what a step expects is reported under its name
   const bool done = steps_[current].run();
   running_ = false;
   if (done) {

@@ -1,5 +1,6 @@
 // Runs a test script inside whatever message loop the program is in: each step is a routine that
-// a thread timer calls until it answers true, so a step may wait for a window or a state.
+// a thread timer calls until it answers true, so a step may wait for a window or a state, and then
+// check what it brought about. Failures in a step carry the step's name.
 #pragma once
 
 #include <windows.h>
