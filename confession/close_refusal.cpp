@@ -40,10 +40,12 @@ int32_t OnMainWindowClose() {
   void* buttonTexts = MakeEmptyTextArray();
   RtText message = kMessage;
   RtText title = kTitle;
-  DuiMessageBox(DuiGiven(reinterpret_cast<intptr_t>(gQuestionWindow)), &message, DuiGiven(0),
-                DuiGiven(reinterpret_cast<intptr_t>(&title)), DuiOpt{},
-                DuiOpt{reinterpret_cast<intptr_t>(&buttonTexts), 0}, DuiOpt{}, DuiGiven(1), DuiOpt{}, DuiOpt{},
-                DuiOpt{});
+  // The button texts go by reference with the given flag off: the box writes the texts it used back.
+  DuiMessageBox(/*owner=*/DuiGiven(reinterpret_cast<intptr_t>(gQuestionWindow)), &message, /*buttonSet=*/DuiGiven(0),
+                /*title=*/DuiGiven(reinterpret_cast<intptr_t>(&title)), /*iconType=*/DuiOpt{},
+                /*buttonTexts=*/DuiOpt{reinterpret_cast<intptr_t>(&buttonTexts), 0}, /*defaultButton=*/DuiOpt{},
+                /*glowButtons=*/DuiGiven(1), /*width=*/DuiOpt{}, /*layoutRoutine=*/DuiOpt{},
+                /*paintRoutine=*/DuiOpt{});
   FreeTextArray(buttonTexts);
   return 1;
 }

@@ -30,22 +30,28 @@ void OnMainWindowCreated() {
   // Without the engine nothing would ever show, and the loop below would wait for ever.
   if (gEngineBase == 0) RtFatalError(L"载入界面引擎失败");
   RtText fontFace = kFontFace;
-  DuiEngineInit(gEngineBase, DuiGiven(1), &gThemeA, kOut, &gEmptyXml, DuiGiven(reinterpret_cast<intptr_t>(&fontFace)),
-                DuiGiven(15), kOut, DuiGiven(5), kOut, kOut, kOut);
+  DuiEngineInit(gEngineBase, /*loadedFromMemory=*/DuiGiven(1), &gThemeA, /*themePassword=*/kOut, &gEmptyXml,
+                /*fontFace=*/DuiGiven(reinterpret_cast<intptr_t>(&fontFace)), /*fontSize=*/DuiGiven(15),
+                /*fontStyle=*/kOut, /*textHint=*/DuiGiven(5), /*engineCallback=*/kOut, /*normalCursor=*/kOut,
+                /*dragCursor=*/kOut);
 
   RECT noNineGrid{};
   uint8_t noBorderColours[16] = {};
-  DuiWindowBindHandle(gQuestionKitWindow, kOut, gQuestionWindow, &gThemeB, kOut, nullptr, DuiGiven(0xFFFFFF),
-                      DuiGiven(1024), kOut, DuiGiven(2), &noNineGrid, DuiGiven(1), noBorderColours, DuiGiven(0),
-                      DuiGiven(1));
+  DuiWindowBindHandle(gQuestionKitWindow, /*parent=*/kOut, gQuestionWindow, &gThemeB, /*themePassword=*/kOut,
+                      /*backgroundImage=*/nullptr, /*backgroundColour=*/DuiGiven(0xFFFFFF),
+                      /*captionButtons=*/DuiGiven(1024), /*alpha=*/kOut, /*fillType=*/DuiGiven(2), &noNineGrid,
+                      /*aero=*/DuiGiven(1), noBorderColours, /*cornerRadius=*/DuiGiven(0),
+                      /*moveByBackground=*/DuiGiven(1));
   DuiWindowSetOnClose(gQuestionKitWindow, CloseCallbackThunk, kOut);
   DuiWindowBorderInset(gQuestionKitWindow, DuiGiven(0));
   DuiWindowAlpha(gQuestionKitWindow, DuiGiven(255));
 
   LayQuestionControls();
 
-  DuiWindowShow(gQuestionKitWindow, 1, kOut, kOut, kOut, DuiGiven(3), kOut, kOut, kOut, kOut);
-  DuiWindowSetCloseEffect(gQuestionKitWindow, 3, kOut, kOut, kOut, DuiGiven(3), kOut, kOut, kOut);
+  DuiWindowShow(gQuestionKitWindow, /*effectType=*/1, /*flags=*/kOut, /*duration=*/kOut, /*steps=*/kOut,
+                /*easing=*/DuiGiven(3), /*routine=*/kOut, /*value1=*/kOut, /*value2=*/kOut, /*asynchronous=*/kOut);
+  DuiWindowSetCloseEffect(gQuestionKitWindow, /*effectType=*/3, /*flags=*/kOut, /*duration=*/kOut, /*steps=*/kOut,
+                          /*easing=*/DuiGiven(3), /*routine=*/kOut, /*value1=*/kOut, /*value2=*/kOut);
   DuiRunWindowLoop(DuiGiven(reinterpret_cast<intptr_t>(gQuestionWindow)));
   DuiFreeMemoryModule(gEngineBase);
   RtProcessEvents();
