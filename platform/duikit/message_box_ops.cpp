@@ -78,6 +78,8 @@ int32_t DuiMessageBox(DuiOpt owner, RtText* message, DuiOpt buttonSet, DuiOpt ti
   DuiMessageBoxTexts used{};
   used.size = sizeof(used);
   int32_t result = engine->ShowMessageBox(&p, &used);
+  // Given, the array holds the caller's own texts, which the box used as they are. Left out, the
+  // value is where the caller takes the set's texts back, and only then is anything written.
   if (!buttonTexts.given) WriteTexts(buttonTexts.value, used);
   return result;
 }
