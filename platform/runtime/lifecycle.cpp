@@ -8,7 +8,7 @@
 
 #include "platform/runtime/definitions.h"
 #include "platform/runtime/events.h"
-#include "platform/runtime/window_procedure.h"
+#include "platform/runtime/window_teardown.h"
 
 using namespace rt;
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/message_loops.h"
 #include "platform/runtime/window_builder.h"
 #include "platform/runtime/window_procedure.h"
+#include "platform/runtime/window_teardown.h"
 
 using namespace rt;
 

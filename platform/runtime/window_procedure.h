@@ -2,7 +2,7 @@
 // in front and hand on what it does not consume; WM_CLOSE may then reach us with the window hidden.
 #pragma once
 
-#include "platform/runtime/window_registry.h"
+#include <windows.h>
 
 // The run time's internals, behind runtime.h.
 namespace rt {
@@ -11,10 +11,5 @@ namespace rt {
 constexpr UINT kMsgDestroyDeferred = WM_APP + 1;
 
 LRESULT CALLBACK RuntimeWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Gives the windows that the window's modal load disabled their earlier state back, then destroys it.
-void DestroyLoadedWindow(HWND window);
-void RestoreDisabledWindows(LoadedWindow& window);
-void EnableAgain(const std::vector<DisabledWindow>& windows);
 
 }  // namespace rt
