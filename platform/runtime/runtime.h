@@ -4,6 +4,19 @@
 //
 // Everything here runs on the UI thread unless it says otherwise. Texts are GBK (code page 936):
 // the project compiles narrow literals with -fexec-charset=GBK.
+//
+// Windows and their records: every window built from a definition has a record in the run time's
+// registry, found by the window's handle or by its definition's id. The record is made before the
+// window, tied to the handle at WM_NCCREATE and dropped at WM_NCDESTROY. Nothing of the run time
+// is kept on the window itself: a kit puts its own procedure in front of the run time's and keeps
+// its own data on the window, and the program names windows by their ids, which only a registry
+// answers. A handler may destroy any window, so a record is looked up again after anything that
+// dispatches messages, never held across it.
+//
+// Deferred destruction: RtDestroyWindow, unless told to act at once, only flags the window and
+// posts it a request; the window is destroyed when a message loop next handles that request. So
+// a handler never destroys the window, or the component, whose event it is still handling (the
+// answer window's OK), and a modal loop sees its window gone at a turn of its own.
 #pragma once
 
 #include <cstdint>
