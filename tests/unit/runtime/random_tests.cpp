@@ -26,8 +26,9 @@ TEST(RandomNumbers, GivenSeedsGiveTheGeneratorsKnownSequences) {
 }
 
 TEST(RandomNumbers, OutputIsBits16To30OfTheNewState) {
-  EXPECT_EQ(AdvanceRandomState(1), 1u * 214013u + 2531011u);
-  EXPECT_EQ(AdvanceRandomState(0xFFFFFFFFu), 0xFFFFFFFFu * 214013u + 2531011u);  // modulo 2^32
+  // The step: state * 214013 + 2531011, modulo 2^32.
+  EXPECT_EQ(AdvanceRandomState(1), 2745024u);
+  EXPECT_EQ(AdvanceRandomState(0xFFFFFFFFu), 2316998u);
   EXPECT_EQ(RandomOutput(0xFFFFFFFFu), 0x7FFF);
   EXPECT_EQ(RandomOutput(0x80000000u), 0);
   EXPECT_EQ(RandomOutput(0x00010000u), 1);
@@ -41,14 +42,15 @@ struct RangeCase {
 };
 
 TEST(RandomNumbers, BoundsRules) {
-  // Outputs after one step: state 12345 -> 7584, state 7 -> 61.
+  // Outputs after one step: state 12345 -> 7584, state 7 -> 61; a number in [low, high] is
+  // low + output % (high - low + 1).
   const RangeCase cases[] = {
-      {Given(1), Given(275), 12345, 1 + 7584 % 275, true},
-      {Given(275), Given(1), 12345, 1 + 7584 % 275, true},  // bounds put in order
-      {kLeftOut, kLeftOut, 12345, 7584, true},              // 0 to 2,147,483,647
-      {Given(-20), Given(3), 7, 61 % 4, true},              // a negative bound becomes 0
-      {Given(3), Given(-20), 7, 61 % 4, true},
-      {Given(10), Given(110), 7, 10 + 61 % 101, true},
+      {Given(1), Given(275), 12345, 160, true},
+      {Given(275), Given(1), 12345, 160, true},  // bounds put in order
+      {kLeftOut, kLeftOut, 12345, 7584, true},   // 0 to 2,147,483,647
+      {Given(-20), Given(3), 7, 1, true},        // a negative bound becomes 0
+      {Given(3), Given(-20), 7, 1, true},
+      {Given(10), Given(110), 7, 71, true},
       {Given(0), Given(INT32_MAX), 12345, 7584, true},  // span capped at 2,147,483,646
       {Given(5), Given(5), 7, 5, false},                // equal bounds: no draw
       {Given(-5), Given(-3), 7, 0, false},              // both become 0
