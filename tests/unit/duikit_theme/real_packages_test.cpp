@@ -61,16 +61,25 @@ void ExpectGirdFits(const ThemePart& part) {
   }
 }
 
-TEST(QuestionPackage, LoadsWithItsName) {
-  auto theme = Load(theme_test::PackageB());
-  ASSERT_NE(theme, nullptr);
+// Each test starts from its package freshly loaded; nothing else holds unless the loading does.
+template <Bytes (*Package)()>
+class LoadedPackage : public testing::Test {
+ protected:
+  void SetUp() override {
+    theme = Load(Package());
+    ASSERT_NE(theme, nullptr);
+  }
+  std::unique_ptr<Theme> theme;
+};
+using QuestionPackage = LoadedPackage<theme_test::PackageB>;
+using DefaultPackage = LoadedPackage<theme_test::PackageA>;
+
+TEST_F(QuestionPackage, LoadsWithItsName) {
   EXPECT_EQ(theme->name, "question");
   EXPECT_EQ(theme->attributes["name"], u8"表白");
 }
 
-TEST(QuestionPackage, CaptionIsThirtyPixelsOnAWarmStripWithWhiteText) {
-  auto theme = Load(theme_test::PackageB());
-  ASSERT_NE(theme, nullptr);
+TEST_F(QuestionPackage, CaptionIsThirtyPixelsOnAWarmStripWithWhiteText) {
   const ThemePart* caption = theme->Part("Caption");
   ASSERT_NE(caption, nullptr);
   EXPECT_EQ(caption->Int("height", 0), 30);
@@ -81,26 +90,20 @@ TEST(QuestionPackage, CaptionIsThirtyPixelsOnAWarmStripWithWhiteText) {
   EXPECT_EQ(caption->Colour("text", 0), 0xffffffffu);
 }
 
-TEST(QuestionPackage, FrameHasNoBorderColours) {
-  auto theme = Load(theme_test::PackageB());
-  ASSERT_NE(theme, nullptr);
+TEST_F(QuestionPackage, FrameHasNoBorderColours) {
   const ThemePart* frame = theme->Part("Frame");
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->Int("width", -1), 0);
   for (const auto& [key, value] : frame->attributes) EXPECT_NE(value.substr(0, 1), "#") << key;
 }
 
-TEST(QuestionPackage, WhiteBody) {
-  auto theme = Load(theme_test::PackageB());
-  ASSERT_NE(theme, nullptr);
+TEST_F(QuestionPackage, WhiteBody) {
   const ThemePart* window = theme->Part("Window");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Colour("background", 0), 0xffffffffu);
 }
 
-TEST(QuestionPackage, CloseAndMinimiseOnlyWithWhiteGlyphsOnTheStrip) {
-  auto theme = Load(theme_test::PackageB());
-  ASSERT_NE(theme, nullptr);
+TEST_F(QuestionPackage, CloseAndMinimiseOnlyWithWhiteGlyphsOnTheStrip) {
   EXPECT_EQ(theme->Part("MaxButton"), nullptr);
   uint32_t strip = theme->Part("Caption")->Colour("background", 0);
   for (const char* name : {"CloseButton", "MinButton"}) {
@@ -118,9 +121,7 @@ TEST(QuestionPackage, CloseAndMinimiseOnlyWithWhiteGlyphsOnTheStrip) {
   }
 }
 
-TEST(QuestionPackage, ButtonHasThreeStatesGirdAndMargin) {
-  auto theme = Load(theme_test::PackageB());
-  ASSERT_NE(theme, nullptr);
+TEST_F(QuestionPackage, ButtonHasThreeStatesGirdAndMargin) {
   const ThemePart* button = theme->Part("Button");
   ASSERT_NE(button, nullptr);
   ExpectStates(*button, {"normal", "highlight", "down"}, 64, 56);
@@ -139,9 +140,7 @@ TEST(QuestionPackage, ButtonHasThreeStatesGirdAndMargin) {
   EXPECT_GT(155 - margin.left - margin.right, 100);
 }
 
-TEST(QuestionPackage, ButtonFacesKeepABlueCaptionReadable) {
-  auto theme = Load(theme_test::PackageB());
-  ASSERT_NE(theme, nullptr);
+TEST_F(QuestionPackage, ButtonFacesKeepABlueCaptionReadable) {
   const ThemePart* button = theme->Part("Button");
   ASSERT_NE(button, nullptr);
   const uint32_t blue = 0xff0088ff;
@@ -163,16 +162,12 @@ TEST(QuestionPackage, ButtonFacesKeepABlueCaptionReadable) {
   EXPECT_EQ(Pixel(*button->Image("normal"), 0, 0) >> 24, 0u);
 }
 
-TEST(DefaultPackage, LoadsWithItsName) {
-  auto theme = Load(theme_test::PackageA());
-  ASSERT_NE(theme, nullptr);
+TEST_F(DefaultPackage, LoadsWithItsName) {
   EXPECT_EQ(theme->name, "kit");
   EXPECT_EQ(theme->attributes["name"], u8"默认");
 }
 
-TEST(DefaultPackage, HasTheKitParts) {
-  auto theme = Load(theme_test::PackageA());
-  ASSERT_NE(theme, nullptr);
+TEST_F(DefaultPackage, HasTheKitParts) {
   for (const char* name :
        {"Window", "Frame", "Shadow", "Caption", "CloseButton", "MinButton", "MaxButton", "Button", "GlowButton"})
     EXPECT_NE(theme->Part(name), nullptr) << name;
@@ -184,9 +179,7 @@ TEST(DefaultPackage, HasTheKitParts) {
   EXPECT_EQ(theme->Part("CloseButton")->attributes.at("tip"), u8"关闭");
 }
 
-TEST(DefaultPackage, CaptionButtonsFillTheStrip) {
-  auto theme = Load(theme_test::PackageA());
-  ASSERT_NE(theme, nullptr);
+TEST_F(DefaultPackage, CaptionButtonsFillTheStrip) {
   int height = theme->Part("Caption")->Int("height", 0);
   uint32_t strip = theme->Part("Caption")->Colour("background", 0);
   for (const char* name : {"CloseButton", "MinButton", "MaxButton"}) {
@@ -197,9 +190,7 @@ TEST(DefaultPackage, CaptionButtonsFillTheStrip) {
   }
 }
 
-TEST(DefaultPackage, GlowButtonFitsTheMessageBoxConfirmButton) {
-  auto theme = Load(theme_test::PackageA());
-  ASSERT_NE(theme, nullptr);
+TEST_F(DefaultPackage, GlowButtonFitsTheMessageBoxConfirmButton) {
   const ThemePart* glow = theme->Part("GlowButton");
   ASSERT_NE(glow, nullptr);
   ExpectStates(*glow, {"normal", "highlight", "down"}, 70, 26);
@@ -213,9 +204,7 @@ TEST(DefaultPackage, GlowButtonFitsTheMessageBoxConfirmButton) {
   EXPECT_GT(Pixel(*glow->Image("highlight"), 35, 0) >> 24, 0u);
 }
 
-TEST(DefaultPackage, ButtonHasStatesAndGird) {
-  auto theme = Load(theme_test::PackageA());
-  ASSERT_NE(theme, nullptr);
+TEST_F(DefaultPackage, ButtonHasStatesAndGird) {
   const ThemePart* button = theme->Part("Button");
   ASSERT_NE(button, nullptr);
   ExpectStates(*button, {"normal", "highlight", "down"}, 24, 24);
