@@ -18,6 +18,7 @@
 
 // The public header declares the same four functions; including both checks that they agree.
 #include "platform/duikit/duikit.h"
+#include "tests/unit/duikit_loader/pe_image.h"
 
 extern "C" const uint8_t kProbeImage[];      // byte sets: the words 1 and the length, then the bytes
 extern "C" const uint8_t kRefuseCrtImage[];  // the probe, but its DllMain refuses to attach
@@ -30,6 +31,10 @@ extern "C" const uint8_t kWineShlwapiImage[];
 #endif
 
 namespace {
+
+using loader_test::GuardedByteSet;
+using loader_test::Image;
+using loader_test::PreferredBaseTaken;
 
 // Under Wine a crash handed to its debugger can end the process with exit code 0; ending it here
 // with the exception's code makes every crash fail the test.
@@ -112,132 +117,6 @@ std::vector<uint8_t> Contents(const uint8_t* byteSet) {
   std::memcpy(&length, byteSet + 4, sizeof length);
   return {Data(byteSet), Data(byteSet) + length};
 }
-
-// ---- A DLL's file bytes and the fields the malformed cases break ---------------------------
-
-struct Image {
-  std::vector<uint8_t> bytes;
-
-  template <typename T>
-  T Get(size_t at) const {
-    if (at + sizeof(T) > bytes.size()) throw std::out_of_range("field beyond the test image");
-    T v;
-    std::memcpy(&v, bytes.data() + at, sizeof v);
-    return v;
-  }
-  template <typename T>
-  void Put(size_t at, T v) {
-    if (at + sizeof(T) > bytes.size()) throw std::out_of_range("field beyond the test image");
-    std::memcpy(bytes.data() + at, &v, sizeof v);
-  }
-
-  size_t Nt() const { return Get<uint32_t>(offsetof(IMAGE_DOS_HEADER, e_lfanew)); }
-  template <typename T>
-  T GetNt(size_t field) const {
-    return Get<T>(Nt() + field);
-  }
-  template <typename T>
-  void PutNt(size_t field, T v) {
-    Put<T>(Nt() + field, v);
-  }
-
-  uint32_t SizeOfImage() const { return GetNt<uint32_t>(offsetof(IMAGE_NT_HEADERS, OptionalHeader.SizeOfImage)); }
-  WORD SectionCount() const { return GetNt<WORD>(offsetof(IMAGE_NT_HEADERS, FileHeader.NumberOfSections)); }
-  size_t Section(unsigned i) const {
-    return Nt() + offsetof(IMAGE_NT_HEADERS, OptionalHeader) +
-           GetNt<WORD>(offsetof(IMAGE_NT_HEADERS, FileHeader.SizeOfOptionalHeader)) + i * sizeof(IMAGE_SECTION_HEADER);
-  }
-  IMAGE_SECTION_HEADER SectionHeader(unsigned i) const { return Get<IMAGE_SECTION_HEADER>(Section(i)); }
-  int SectionNamed(const char* name) const {
-    for (unsigned i = 0; i < SectionCount(); ++i)
-      if (std::strncmp(reinterpret_cast<const char*>(SectionHeader(i).Name), name, IMAGE_SIZEOF_SHORT_NAME) == 0)
-        return static_cast<int>(i);
-    return -1;
-  }
-  size_t DirectoryAt(unsigned i) const {
-    return Nt() + offsetof(IMAGE_NT_HEADERS, OptionalHeader.DataDirectory) + i * sizeof(IMAGE_DATA_DIRECTORY);
-  }
-  IMAGE_DATA_DIRECTORY Directory(unsigned i) const { return Get<IMAGE_DATA_DIRECTORY>(DirectoryAt(i)); }
-
-  size_t FileOffset(uint32_t rva) const {
-    for (unsigned i = 0; i < SectionCount(); ++i) {
-      IMAGE_SECTION_HEADER s = SectionHeader(i);
-      if (rva >= s.VirtualAddress && rva - s.VirtualAddress < s.SizeOfRawData)
-        return s.PointerToRawData + (rva - s.VirtualAddress);
-    }
-    throw std::out_of_range("address outside the test image's sections");
-  }
-  // The file offset of the import descriptor naming `library`.
-  size_t ImportOf(const char* library) const {
-    for (size_t at = FileOffset(Directory(IMAGE_DIRECTORY_ENTRY_IMPORT).VirtualAddress);;
-         at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
-      auto d = Get<IMAGE_IMPORT_DESCRIPTOR>(at);
-      if (d.Name == 0) throw std::out_of_range(std::string("no import from ") + library);
-      if (_stricmp(reinterpret_cast<const char*>(bytes.data() + FileOffset(d.Name)), library) == 0) return at;
-    }
-  }
-  // The file offset of the first entry in the lookup table of an import.
-  size_t FirstLookup(const char* library) const {
-    return FileOffset(Get<IMAGE_IMPORT_DESCRIPTOR>(ImportOf(library)).OriginalFirstThunk);
-  }
-  void ReplaceText(const std::string& from, const std::string& to) {
-    std::string f(from.c_str(), from.size() + 1), t(to.c_str(), to.size() + 1);  // with the terminator
-    auto at = std::search(bytes.begin(), bytes.end(), f.begin(), f.end());
-    if (at == bytes.end() || f.size() != t.size()) throw std::out_of_range("no " + from + " to replace");
-    std::copy(t.begin(), t.end(), at);
-  }
-  size_t FirstRelocationBlock() const { return FileOffset(Directory(IMAGE_DIRECTORY_ENTRY_BASERELOC).VirtualAddress); }
-  size_t LastRelocationBlock() const {
-    IMAGE_DATA_DIRECTORY d = Directory(IMAGE_DIRECTORY_ENTRY_BASERELOC);
-    uint32_t at = 0;
-    while (at + Get<uint32_t>(FileOffset(d.VirtualAddress + at) + 4) < d.Size)
-      at += Get<uint32_t>(FileOffset(d.VirtualAddress + at) + 4);
-    return FileOffset(d.VirtualAddress + at);
-  }
-};
-
-// A byte set whose last byte ends the readable memory: any read past its length faults.
-class GuardedByteSet {
- public:
-  explicit GuardedByteSet(const std::vector<uint8_t>& bytes) {
-    SYSTEM_INFO info;
-    GetSystemInfo(&info);
-    size_t page = info.dwPageSize;
-    size_t readable = (bytes.size() + 8 + page - 1) / page * page;
-    region_ = static_cast<uint8_t*>(VirtualAlloc(nullptr, readable + page, MEM_RESERVE, PAGE_NOACCESS));
-    VirtualAlloc(region_, readable, MEM_COMMIT, PAGE_READWRITE);
-    data_ = region_ + readable - bytes.size();
-    uint32_t header[2] = {1, static_cast<uint32_t>(bytes.size())};
-    std::memcpy(data_ - 8, header, sizeof header);
-    if (!bytes.empty()) std::memcpy(data_, bytes.data(), bytes.size());
-  }
-  ~GuardedByteSet() { VirtualFree(region_, 0, MEM_RELEASE); }
-  GuardedByteSet(const GuardedByteSet&) = delete;
-  GuardedByteSet& operator=(const GuardedByteSet&) = delete;
-  const uint8_t* data() const { return data_; }
-
- private:
-  uint8_t* region_;
-  uint8_t* data_;
-};
-
-// Keeps an image's preferred base occupied when asked, so that mapping it must relocate.
-class PreferredBaseTaken {
- public:
-  PreferredBaseTaken(const Image& image, bool take) {
-    auto base = image.GetNt<uintptr_t>(offsetof(IMAGE_NT_HEADERS, OptionalHeader.ImageBase));
-    taken_ = take ? VirtualAlloc(reinterpret_cast<void*>(base), 0x10000, MEM_RESERVE, PAGE_NOACCESS) : nullptr;
-    if (take && !taken_) ADD_FAILURE() << "the preferred base is in use already";
-  }
-  ~PreferredBaseTaken() {
-    if (taken_) VirtualFree(taken_, 0, MEM_RELEASE);
-  }
-  PreferredBaseTaken(const PreferredBaseTaken&) = delete;
-  PreferredBaseTaken& operator=(const PreferredBaseTaken&) = delete;
-
- private:
-  void* taken_;
-};
 
 class LoaderTest : public ::testing::Test {
  protected:
