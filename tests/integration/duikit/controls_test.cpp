@@ -90,6 +90,7 @@ class KitControls : public ::testing::Test {
   std::vector<uint32_t> Pixels() { return BackBuffer(hwnd, &width); }
   uint32_t Pixel(int x, int y) { return Pixels()[size_t(y) * width + x]; }
   void Send(UINT message, int x, int y, WPARAM keys = 0) { SendMessageW(hwnd, message, keys, Lp(x, y)); }
+  void Send(UINT message, POINT at, WPARAM keys = 0) { Send(message, at.x, at.y, keys); }
 
   WindowLog log;
   DuiWindow window;
@@ -299,12 +300,19 @@ TEST_F(KitControls, APressOnAnImageBoxDoesNotMoveTheWindow) {
 
 // ---- Buttons ------------------------------------------------------------------------------------
 
+// Where the button tests lay "可以啊" and "不行", a point on each, and one on neither.
+constexpr RECT kYesRect{200, 250, 355, 306};
+constexpr RECT kNoRect{420, 250, 575, 306};
+constexpr POINT kOnYes{250, 270};  // 50, 20 inside "可以啊"
+constexpr POINT kOnNo{430, 260};   // 10, 10 inside "不行"
+constexpr POINT kAway{100, 200};
+
 class KitButtons : public KitControls {
  protected:
   void SetUp() override {
     KitControls::SetUp();
-    yes = MakeButton(&yesButton, RECT{200, 250, 355, 306}, "可以啊");
-    no = MakeButton(&noButton, RECT{420, 250, 575, 306}, "不行");
+    yes = MakeButton(&yesButton, kYesRect, "可以啊");
+    no = MakeButton(&noButton, kNoRect, "不行");
     DuiButtonSetOnClick(&yesButton, OnClick, {});
     DuiButtonSetOnMouseMove(&noButton, OnMove, {});
   }
@@ -326,26 +334,26 @@ TEST_F(KitButtons, CreatedNormalWithTheirCaptionFontAndColour) {
 }
 
 TEST_F(KitButtons, StatesFollowEnterPressReleaseLeaveAndFocusLoss) {
-  Send(WM_MOUSEMOVE, 250, 270);
+  Send(WM_MOUSEMOVE, kOnYes);
   EXPECT_EQ(ElementInfo(yes).state, 1);
-  Send(WM_LBUTTONDOWN, 250, 270, MK_LBUTTON);
+  Send(WM_LBUTTONDOWN, kOnYes, MK_LBUTTON);
   EXPECT_EQ(ElementInfo(yes).state, 2);
   EXPECT_EQ(GetCapture(), hwnd);
-  Send(WM_LBUTTONUP, 250, 270);
+  Send(WM_LBUTTONUP, kOnYes);
   EXPECT_EQ(ElementInfo(yes).state, 1);
   EXPECT_NE(GetCapture(), hwnd);
-  Send(WM_MOUSEMOVE, 100, 200);
+  Send(WM_MOUSEMOVE, kAway);
   EXPECT_EQ(ElementInfo(yes).state, 0);
-  Send(WM_MOUSEMOVE, 250, 270);
-  Send(WM_LBUTTONDOWN, 250, 270, MK_LBUTTON);
+  Send(WM_MOUSEMOVE, kOnYes);
+  Send(WM_LBUTTONDOWN, kOnYes, MK_LBUTTON);
   SendMessageW(hwnd, WM_KILLFOCUS, 0, 0);
   EXPECT_EQ(ElementInfo(yes).state, 0);
 }
 
 TEST_F(KitButtons, PressedCaptionMovesOnePixelRightAndDown) {
-  Send(WM_MOUSEMOVE, 250, 270);
+  Send(WM_MOUSEMOVE, kOnYes);
   std::vector<uint32_t> up = Pixels();
-  Send(WM_LBUTTONDOWN, 250, 270, MK_LBUTTON);
+  Send(WM_LBUTTONDOWN, kOnYes, MK_LBUTTON);
   std::vector<uint32_t> down = Pixels();
   // Where the caption's blue is darkest at rest, it is found one pixel right and down when pressed.
   auto blueness = [](uint32_t p) { return int(p & 0xFF) - int((p >> 16) & 0xFF); };
@@ -358,8 +366,8 @@ TEST_F(KitButtons, PressedCaptionMovesOnePixelRightAndDown) {
 }
 
 TEST_F(KitButtons, ClickIsCalledOnceAtTheRelease) {
-  Send(WM_MOUSEMOVE, 250, 270);
-  Send(WM_LBUTTONDOWN, 250, 270, MK_LBUTTON);
+  Send(WM_MOUSEMOVE, kOnYes);
+  Send(WM_LBUTTONDOWN, kOnYes, MK_LBUTTON);
   EXPECT_TRUE(gClicks.calls.empty());
   Send(WM_LBUTTONUP, 260, 275);
   ASSERT_EQ(gClicks.calls.size(), 1u);
@@ -375,14 +383,14 @@ TEST_F(KitButtons, ClickIsCalledOnceAtTheRelease) {
 TEST_F(KitButtons, NoClickWhenPressOrReleaseIsElsewhere) {
   struct Case {
     POINT down, up;
-  } cases[] = {{{250, 270}, {100, 200}}, {{100, 200}, {250, 270}}, {{250, 270}, {450, 270}}};
+  } cases[] = {{kOnYes, kAway}, {kAway, kOnYes}, {kOnYes, {450, 270}}};
   for (const Case& c : cases) {
     Send(WM_MOUSEMOVE, c.down.x, c.down.y);
     Send(WM_LBUTTONDOWN, c.down.x, c.down.y, MK_LBUTTON);
     Send(WM_MOUSEMOVE, c.up.x, c.up.y, MK_LBUTTON);
     Send(WM_LBUTTONUP, c.up.x, c.up.y);
     EXPECT_TRUE(gClicks.calls.empty()) << c.down.x << " -> " << c.up.x;
-    Send(WM_MOUSEMOVE, 100, 200);
+    Send(WM_MOUSEMOVE, kAway);
   }
   EXPECT_EQ(ElementInfo(yes).state, 0);
   EXPECT_EQ(ElementInfo(no).state, 0);
@@ -390,9 +398,9 @@ TEST_F(KitButtons, NoClickWhenPressOrReleaseIsElsewhere) {
 
 TEST_F(KitButtons, EveryMoveOverTheButtonCallsOnceAfterTheEnter) {
   gMoves.watched = no;
-  Send(WM_MOUSEMOVE, 100, 200);
+  Send(WM_MOUSEMOVE, kAway);
   EXPECT_TRUE(gMoves.calls.empty());
-  for (int i = 0; i < 5; ++i) Send(WM_MOUSEMOVE, 430 + i, 260 + i);
+  for (int i = 0; i < 5; ++i) Send(WM_MOUSEMOVE, kOnNo.x + i, kOnNo.y + i);
   ASSERT_EQ(gMoves.calls.size(), 5u);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(gMoves.calls[i].args[0], no);
@@ -400,13 +408,13 @@ TEST_F(KitButtons, EveryMoveOverTheButtonCallsOnceAfterTheEnter) {
     EXPECT_EQ(gMoves.calls[i].args[2], 10 + i);
     EXPECT_EQ(gMoves.calls[i].stateSeen, 1) << "the enter came first";
   }
-  Send(WM_MOUSEMOVE, 100, 200);
+  Send(WM_MOUSEMOVE, kAway);
   EXPECT_EQ(gMoves.calls.size(), 5u);
 }
 
 TEST_F(KitButtons, AClickOnTheMouseMoveButtonCallsNoClickCallback) {
-  Send(WM_LBUTTONDOWN, 430, 260, MK_LBUTTON);
-  Send(WM_LBUTTONUP, 430, 260);
+  Send(WM_LBUTTONDOWN, kOnNo, MK_LBUTTON);
+  Send(WM_LBUTTONUP, kOnNo);
   EXPECT_TRUE(gClicks.calls.empty());
 }
 
@@ -415,9 +423,9 @@ TEST_F(KitButtons, ResultsDoNotChangeWhatTheButtonsDo) {
     gMoves = Recorder{};
     gMoves.result = result;
     gClicks.result = result;
-    Send(WM_MOUSEMOVE, 430, 260);
+    Send(WM_MOUSEMOVE, kOnNo);
     EXPECT_EQ(ElementInfo(no).state, 1);
-    Send(WM_MOUSEMOVE, 100, 200);
+    Send(WM_MOUSEMOVE, kAway);
     EXPECT_EQ(ElementInfo(no).state, 0);
   }
 }
@@ -429,7 +437,7 @@ TEST_F(KitButtons, KeyStateComesFromTheKeyboardAtTheMomentOfTheCall) {
   std::copy(keys, keys + 256, saved);
   keys[VK_CONTROL] = keys[VK_MENU] = 0x80;
   SetKeyboardState(keys);
-  Send(WM_MOUSEMOVE, 430, 260);  // the message's own flags say nothing
+  Send(WM_MOUSEMOVE, kOnNo);  // the message's own flags say nothing
   SetKeyboardState(saved);
   ASSERT_EQ(gMoves.calls.size(), 1u);
   EXPECT_EQ(gMoves.calls[0].args[3], 1 + 4);
@@ -437,7 +445,7 @@ TEST_F(KitButtons, KeyStateComesFromTheKeyboardAtTheMomentOfTheCall) {
 
 TEST_F(KitButtons, NegativePositionsWhileCapturedAreSignExtended) {
   DuiButtonSetOnMouseMove(&yesButton, OnMove, {});
-  Send(WM_LBUTTONDOWN, 250, 270, MK_LBUTTON);
+  Send(WM_LBUTTONDOWN, kOnYes, MK_LBUTTON);
   Send(WM_MOUSEMOVE, 190, 240, MK_LBUTTON);
   ASSERT_FALSE(gMoves.calls.empty());
   EXPECT_EQ(gMoves.calls.back().args[0], yes);
@@ -448,8 +456,8 @@ TEST_F(KitButtons, NegativePositionsWhileCapturedAreSignExtended) {
 
 TEST_F(KitButtons, UserDataComesFirstByAddress) {
   DuiButtonSetOnClick(&yesButton, OnClick, DuiGiven(99));
-  Send(WM_LBUTTONDOWN, 250, 270, MK_LBUTTON);
-  Send(WM_LBUTTONUP, 250, 270);
+  Send(WM_LBUTTONDOWN, kOnYes, MK_LBUTTON);
+  Send(WM_LBUTTONUP, kOnYes);
   ASSERT_EQ(gClicks.calls.size(), 1u);
   EXPECT_EQ(*reinterpret_cast<const intptr_t*>(gClicks.calls[0].args[0]), 99);
   EXPECT_EQ(gClicks.calls[0].args[1], yes);
@@ -459,24 +467,24 @@ TEST_F(KitButtons, UserDataComesFirstByAddress) {
 TEST_F(KitButtons, NullOrNonExecutableCallbacksAreNotCalled) {
   static intptr_t data[4] = {};
   DuiButtonSetOnClick(&yesButton, reinterpret_cast<DuiCallback>(reinterpret_cast<void*>(data)), {});
-  Send(WM_LBUTTONDOWN, 250, 270, MK_LBUTTON);
-  Send(WM_LBUTTONUP, 250, 270);
+  Send(WM_LBUTTONDOWN, kOnYes, MK_LBUTTON);
+  Send(WM_LBUTTONUP, kOnYes);
   DuiButtonSetOnClick(&yesButton, nullptr, {});
-  Send(WM_LBUTTONDOWN, 250, 270, MK_LBUTTON);
-  Send(WM_LBUTTONUP, 250, 270);
+  Send(WM_LBUTTONDOWN, kOnYes, MK_LBUTTON);
+  Send(WM_LBUTTONUP, kOnYes);
   EXPECT_TRUE(gClicks.calls.empty());
   EXPECT_EQ(ElementInfo(yes).state, 1);
 }
 
 TEST_F(KitButtons, ALaterButtonOverAnEarlierOneGetsTheMouse) {
   Button over;
-  intptr_t top = MakeButton(&over, RECT{200, 250, 355, 306}, "上面");
+  intptr_t top = MakeButton(&over, kYesRect, "上面");
   DuiButtonSetOnClick(&over, OnClick, {});
-  Send(WM_MOUSEMOVE, 250, 270);
+  Send(WM_MOUSEMOVE, kOnYes);
   EXPECT_EQ(ElementInfo(top).state, 1);
   EXPECT_EQ(ElementInfo(yes).state, 0);
-  Send(WM_LBUTTONDOWN, 250, 270, MK_LBUTTON);
-  Send(WM_LBUTTONUP, 250, 270);
+  Send(WM_LBUTTONDOWN, kOnYes, MK_LBUTTON);
+  Send(WM_LBUTTONUP, kOnYes);
   ASSERT_EQ(gClicks.calls.size(), 1u);
   EXPECT_EQ(gClicks.calls[0].args[0], top);
 }
@@ -486,7 +494,7 @@ TEST_F(KitControls, AButtonMovedOverAnEarlierLabelIsDrawnAboveItAndTakesTheMouse
   Label label;
   MakeLabel(&label, RECT{100, 40, 678, 100}, "标签文字标签文字", 0xFF);
   Button button;
-  intptr_t no = MakeButton(&button, RECT{420, 250, 575, 306}, "不行");
+  intptr_t no = MakeButton(&button, kNoRect, "不行");
   DuiButtonSetOnMouseMove(&button, OnMove, {});
   EXPECT_EQ(DuiButtonTop(&button, DuiGiven(45)), 45);
   Send(WM_MOUSEMOVE, 430, 60);
@@ -549,7 +557,7 @@ TEST_F(KitButtons, AHiddenWindowIsDrawnOnceWhenShownNotAtEachChange) {
   EXPECT_EQ(WindowInfo(hwnd).renders, 0);  // bound, made layered, two buttons laid: all hidden
   DuiWindowShow(&window, 0, {}, {}, {}, {}, {}, {}, {}, {});
   EXPECT_EQ(WindowInfo(hwnd).renders, 1);
-  EXPECT_NE(Pixel(430, 260), 0xFFFFFFFFu);
+  EXPECT_NE(Pixel(kOnNo.x, kOnNo.y), 0xFFFFFFFFu);
 }
 
 TEST_F(KitButtons, AMoveThatDodgesIsDrawnOnceWhenItsHandlingReturns) {
@@ -557,7 +565,7 @@ TEST_F(KitButtons, AMoveThatDodgesIsDrawnOnceWhenItsHandlingReturns) {
   gDodging = &noButton;
   DuiButtonSetOnMouseMove(&noButton, Dodge, {});
   const int before = WindowInfo(hwnd).renders;
-  Send(WM_MOUSEMOVE, 430, 260);  // the hover, the move and the caption
+  Send(WM_MOUSEMOVE, kOnNo);  // the hover, the move and the caption
   EXPECT_EQ(WindowInfo(hwnd).renders, before + 1);
   EXPECT_EQ(Pixel(497, 290), 0xFFFFFFFFu);  // gone from its old place
   EXPECT_NE(Pixel(430, 48), 0xFFFFFFFFu);   // drawn at the new one
