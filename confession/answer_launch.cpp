@@ -10,7 +10,7 @@ char kAnswerText[] = "同意不就可以啦 亲爱的 么么哒";
 
 }  // namespace
 
-KIT_CALLBACK(YesClickThunk) { return OnYesClicked(); }
+DUI_CALLBACK(YesClickThunk) { return OnYesClicked(); }
 
 int32_t OnYesClicked() {
   RtByteSet picture = kSelectorIcon2;

@@ -33,7 +33,7 @@ void FreeTextArray(void* array) {
 
 }  // namespace
 
-KIT_CALLBACK(CloseCallbackThunk) { return OnMainWindowClose(); }
+DUI_CALLBACK(CloseCallbackThunk) { return OnMainWindowClose(); }
 
 int32_t OnMainWindowClose() {
   if (gAgreed == 1) return 0;

@@ -18,7 +18,7 @@ constexpr double kTolerance = 0.0000001;
 
 }  // namespace
 
-KIT_CALLBACK(NoMouseMoveThunk) { return OnNoMouseMove(); }
+DUI_CALLBACK(NoMouseMoveThunk) { return OnNoMouseMove(); }
 
 int32_t OnNoMouseMove() {
   // The counter wraps like the 32-bit integer it is.

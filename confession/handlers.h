@@ -4,11 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/duikit/kit_callback.h"
 #include "platform/runtime/runtime.h"
-
-#define KIT_CALLBACK(name)                                                                                         \
-  int32_t __stdcall name(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, \
-                         intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t)
 
 // Start-up and exit.
 void ConstructGlobals();
@@ -21,17 +18,17 @@ void LayQuestionControls();
 // The dodging "不行".
 int32_t OnNoMouseMove();
 int32_t PickDodgeTop(int32_t currentTop);
-KIT_CALLBACK(NoMouseMoveThunk);
+DUI_CALLBACK(NoMouseMoveThunk);
 
 // The close refusal.
 int32_t OnMainWindowClose();
-KIT_CALLBACK(CloseCallbackThunk);
+DUI_CALLBACK(CloseCallbackThunk);
 void OnNativeYesClick();
 void OnNativeNoClick();
 
 // The answer windows.
 int32_t OnYesClicked();
-KIT_CALLBACK(YesClickThunk);
+DUI_CALLBACK(YesClickThunk);
 void ShowAnswerWindow(int32_t kind, RtByteSet* picture, RtText* text);
 
 enum class EffectColumn { kOpening, kClosing };

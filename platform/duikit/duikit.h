@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <windows.h>
 
+#include "platform/duikit/kit_callback.h"
 #include "platform/duikit/loader/loader.h"
 #include "platform/runtime/runtime.h"  // RtText and RtByteSet only
 
@@ -17,10 +18,6 @@ struct DuiOpt {
   int32_t given = 0;
 };
 inline DuiOpt DuiGiven(intptr_t v) { return DuiOpt{v, 1}; }
-
-// A kit callback: fifteen 32-bit-wide values in, a 32-bit result out.
-using DuiCallback = int32_t(__stdcall*)(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t,
-                                        intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t);
 
 // ---- Module set-up and the engine ------------------------------------------------------------
 

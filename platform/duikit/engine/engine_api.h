@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <windows.h>
 
+#include "platform/duikit/kit_callback.h"
+
 extern "C" {
 
-// A kit callback: fifteen pointer-wide values in, a 32-bit result out.
-typedef int32_t(__stdcall* DuiEngineCallback)(intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t,
-                                              intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t, intptr_t,
-                                              intptr_t);
+// The kit callback (kit_callback.h), as the engine names it.
+typedef DuiCallback DuiEngineCallback;
 
 // Element events for ElementSetEvent: mouse messages by their own numbers (WM_MOUSEMOVE,
 // WM_LBUTTONDOWN, ...) and the kit's click. A window's close (WM_CLOSE) has WindowSetOnClose.

@@ -32,18 +32,15 @@ Call Record(Recorder& r, const intptr_t (&a)[15]) {
   return c;
 }
 
-#define CALLBACK_PARAMS                                                                                                \
-  intptr_t a0, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4, intptr_t a5, intptr_t a6, intptr_t a7, intptr_t a8, \
-      intptr_t a9, intptr_t a10, intptr_t a11, intptr_t a12, intptr_t a13, intptr_t a14
 #define CALLBACK_ARGS \
   { a0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, a13, a14 }
 
-int32_t __stdcall OnClick(CALLBACK_PARAMS) {
+DUI_CALLBACK(OnClick) {
   Record(gClicks, CALLBACK_ARGS);
   return gClicks.result;
 }
 
-int32_t __stdcall OnMove(CALLBACK_PARAMS) {
+DUI_CALLBACK(OnMove) {
   Record(gMoves, CALLBACK_ARGS);
   return gMoves.result;
 }
@@ -546,7 +543,7 @@ namespace {
 // Moves the button it was called for and gives it a new caption, as the program's dodge does.
 Button* gDodging = nullptr;
 
-int32_t __stdcall Dodge(CALLBACK_PARAMS) {
+DUI_CALLBACK(Dodge) {
   DuiButtonTop(gDodging, DuiGiven(20));
   Text plea("答应我嘛");
   DuiButtonCaption(gDodging, plea.Ref());
