@@ -12,6 +12,7 @@ YES = (LEFT + 134 + 77, TOP + 208 + 28)
 NO = (LEFT + 331 + 77, TOP + 208 + 28)
 NO_RECT = (LEFT + 331, TOP + 208, LEFT + 486, TOP + 264)
 ANSWER_GEOMETRY = (806, 426, 307, 227)
+ANSWER_OK = (6 + 147, 177 + 22)  # the middle of OK (at 6,177, 295 by 44) in the answer window
 BLUE = (0, 136, 255)
 
 
@@ -266,7 +267,7 @@ class ConfessionTest(unittest.TestCase):
         self.assertFalse(dodged, self.shot("disabled")[1])
 
         # OK turns it away; then a close goes through and the program ends with 0.
-        self.desktop.click(moved[0] + 6 + 147, moved[1] + 177 + 22)
+        self.desktop.click(moved[0] + ANSWER_OK[0], moved[1] + ANSWER_OK[1])
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline and self.answer_geometry(timeout=0) is not None:
             time.sleep(0.05)
