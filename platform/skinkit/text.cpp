@@ -1,5 +1,6 @@
 #include "platform/skinkit/text.h"
 
+#include "platform/common/font_faces.h"
 #include "platform/common/gbk.h"
 #include "platform/common/gdi_raii.h"
 #include "platform/skinkit/text_layout.h"
@@ -7,8 +8,9 @@
 namespace skinkit {
 
 Font::Font(const SkinKitFont& font) {
-  std::wstring face = gbk::ToWide(font.face);
-  if (!face.empty() && font.pixelSize > 0) {
+  const std::wstring named = gbk::ToWide(font.face);
+  if (!named.empty() && font.pixelSize > 0) {
+    const std::wstring face = fonts::DrawingFace(named);
     handle_ = CreateFontW(-font.pixelSize, 0, 0, 0, (font.style & kSkinKitFontBold) ? FW_BOLD : FW_NORMAL,
                           (font.style & kSkinKitFontItalic) != 0, (font.style & kSkinKitFontUnderline) != 0,
                           (font.style & kSkinKitFontStrikeOut) != 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,

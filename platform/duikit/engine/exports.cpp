@@ -63,8 +63,9 @@ int32_t DuiE_SetDefaultFont(const wchar_t* face, int32_t size, int32_t sizeGiven
   if (face && *face) next.face = face;
   if (sizeGiven && size > 0) next.size = size;
   if (styleGiven) next.style = style;
-  // A face that makes no font leaves the previous default font as it was.
-  if (!MakeFont(next)) return 0;
+  // A face that is not installed draws in a face with Chinese glyphs, as every text does; only a
+  // font that cannot be made at all leaves the previous default font as it was.
+  if (!MakeDrawingFont(next)) return 0;
   Engine().defaultFont = next;
   return 1;
 }

@@ -15,10 +15,8 @@ struct FontSpec {
   int style = 0;  // GDI+ FontStyle bits
 };
 
-bool FaceAvailable(const std::wstring& face);
-// Null when the face is not installed.
-std::unique_ptr<Gdiplus::Font> MakeFont(const FontSpec& fontSpec);
-// As MakeFont; a face that is not installed draws in an installed face that has Chinese glyphs.
+// The font to draw with, its face chosen by the rule every text of the program follows
+// (platform/common/font_faces.h); null only when no face at all can be made into a font.
 std::unique_ptr<Gdiplus::Font> MakeDrawingFont(const FontSpec& fontSpec);
 // The font with its face replaced by `fallbackFace` when its own face is not installed.
 FontSpec WithAvailableFace(FontSpec fontSpec, const std::wstring& fallbackFace);

@@ -35,7 +35,7 @@ void LabelElement::SetText(const std::wstring& text) {
 }
 
 void LabelElement::SetFontFace(const std::wstring& face) {
-  font_.face = FaceAvailable(face) ? face : Engine().defaultFont.face;
+  font_ = WithAvailableFace(FontSpec{face, font_.size, font_.style}, Engine().defaultFont.face);
   cachedFont_.reset();
   Invalidate();
 }

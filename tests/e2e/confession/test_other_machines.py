@@ -6,8 +6,41 @@ import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from desktop import QUESTION_TITLE, Desktop, PrivateDisplay, PrivateWine  # noqa: E402
-from test_confession import BLUE, LEFT, TOP, count_colour, faded_in  # noqa: E402
+from desktop import QUESTION_TITLE, Desktop, PrivateDisplay, PrivateWine, wait_until  # noqa: E402
+from test_confession import ANSWER_GEOMETRY, BLUE, LEFT, TOP, YES, close_to, count_colour, faded_in  # noqa: E402
+
+
+def read_text(img, box, ink):
+    """The text in `box` as far as its shapes tell: the number of different shapes between blank
+    columns, and the width and height of all its ink. A face without the text's glyphs draws every
+    character as the same box, so a line of different characters shows few different shapes."""
+    region = img.crop(box)
+    pixels = region.load()
+    columns = [[ink(pixels[x, y]) for y in range(region.height)] for x in range(region.width)]
+    shapes, xs, ys = set(), [], []
+    x = 0
+    while x < len(columns):
+        while x < len(columns) and not any(columns[x]):
+            x += 1
+        start = x
+        while x < len(columns) and any(columns[x]):
+            x += 1
+        if x == start:
+            break
+        rows = [y for column in columns[start:x] for y, dark in enumerate(column) if dark]
+        top, bottom = min(rows), max(rows) + 1
+        shapes.add(tuple(tuple(column[top:bottom]) for column in columns[start:x]))
+        xs += [start, x]
+        ys += [top, bottom]
+    return len(shapes), (max(xs) - min(xs) if xs else 0), (max(ys) - min(ys) if ys else 0)
+
+
+def near(colour, tolerance=60):
+    return lambda pixel: close_to(pixel, colour, tolerance)
+
+
+def dark(pixel):
+    return max(pixel) < 128
 
 
 class OtherMachinesTest(unittest.TestCase):
@@ -39,12 +72,22 @@ class OtherMachinesTest(unittest.TestCase):
         desktop = Desktop()
         self.start(desktop)
         img, path = desktop.screenshot("faces-unresolved-question")
-        self.assertGreater(count_colour(img, (LEFT + 174, TOP + 40, LEFT + 494, TOP + 88), (255, 128, 0)), 50, path)
-        self.assertGreater(count_colour(img, (LEFT + 182, TOP + 104, LEFT + 494, TOP + 144), (255, 0, 0)), 50, path)
-        for x in (134, 331):
-            self.assertGreater(count_colour(img, (LEFT + x, TOP + 208, LEFT + x + 155, TOP + 264), BLUE, 60), 20, path)
-        # The title, white in the caption strip beside the icon.
-        self.assertGreater(count_colour(img, (LEFT + 30, TOP + 2, LEFT + 400, TOP + 28), (255, 255, 255), 30), 30, path)
+        # Each text with its different characters (a piece may be part of one), not boxes.
+        texts = [
+            ("小姐姐美若我心上人", (LEFT + 174, TOP + 40, LEFT + 494, TOP + 88), near((255, 128, 0)), 8),
+            ("做我女朋友好不好", (LEFT + 182, TOP + 104, LEFT + 494, TOP + 144), near((255, 0, 0)), 7),
+            ("可以啊", (LEFT + 134, TOP + 208, LEFT + 289, TOP + 264), near(BLUE), 3),
+            ("不行", (LEFT + 331, TOP + 208, LEFT + 486, TOP + 264), near(BLUE), 2),
+            # The title, white in the caption strip between the icon and the caption buttons.
+            (QUESTION_TITLE, (LEFT + 28, TOP, LEFT + 400, TOP + 30), lambda p: min(p) > 225, 10),
+        ]
+        for text, box, ink, characters in texts:
+            shapes, _, _ = read_text(img, box, ink)
+            self.assertGreaterEqual(shapes, characters, f"{text}: {path}")
+        # The title at the kit's default size, 15: eleven characters at least 14 pixels apart (12
+        # would make it 11 x 12).
+        _, width, _ = read_text(img, texts[-1][1], texts[-1][2])
+        self.assertGreaterEqual(width, 11 * 14, path)
 
         desktop.move_mouse(LEFT + 600, TOP + 300)
         desktop.key("alt+F4")
@@ -52,9 +95,22 @@ class OtherMachinesTest(unittest.TestCase):
         self.assertIsNotNone(box, "no refusal box")
         x, y, w, h = desktop.geometry(box)
         img, path = desktop.screenshot("faces-unresolved-box")
-        dark = sum(1 for p in img.crop((x, y + 30, x + w, y + h)).getdata() if max(p) < 110)
-        self.assertGreater(dark, 50, path)
+        # "不答应我你关不掉的哦" and the button's caption below the box's caption strip.
+        shapes, _, _ = read_text(img, (x, y + 30, x + w, y + h), dark)
+        self.assertGreaterEqual(shapes, 9, path)
         desktop.key("Escape")
+        self.assertTrue(desktop.gone("答应我嘛"), path)
+
+        # The answer text, written once the window has turned in.
+        desktop.click(*YES)
+        left, top = ANSWER_GEOMETRY[:2]
+        label = (left + 31, top + 73, left + 279, top + 160)
+        wait_until(lambda: read_text(desktop.screenshot("faces-unresolved-answer")[0], label, dark)[0] >= 10, 20)
+        img, path = desktop.screenshot("faces-unresolved-answer")
+        shapes, _, height = read_text(img, label, dark)
+        # "同意不就可以啦 亲爱的 么么哒": twelve different characters, 13 pixels high.
+        self.assertGreaterEqual(shapes, 10, path)
+        self.assertGreaterEqual(height, 10, path)
 
     def test_a_screen_smaller_than_the_window_centres_it_with_its_real_size(self):
         self.screen = PrivateDisplay(640, 480)

@@ -7,6 +7,7 @@
 
 #include "kit_support.h"
 #include "test_pictures.h"
+#include "tests/support/glyph_reading.h"
 #include "tests/support/quadrant_picture.h"
 
 namespace {
@@ -173,18 +174,49 @@ TEST_F(KitControls, ALabelWithoutAFontOfItsOwnUsesTheDefaultFont) {
   EXPECT_EQ(info.alignment, 0);
 }
 
-TEST(KitDefaultFont, AMissingFaceKeepsThePreviousDefaultFont) {
+// A default face that is not installed is taken with its size and drawn, as every text is, in a
+// face with Chinese glyphs: a label made afterwards shows its characters at that size.
+TEST_F(KitControls, ADefaultFaceThatIsNotInstalledDrawsAtItsSize) {
   EXPECT_STREQ(DefaultFont().face, L"微软雅黑");
   EXPECT_EQ(DefaultFont().fontSize, 15);
-  static std::vector<uint8_t> themeA = ThemeA();
-  static uint8_t emptyBytes[8] = {1, 0, 0, 0, 0, 0, 0, 0};
-  RtByteSet theme = themeA.data(), empty = emptyBytes;
-  Text missing("没有这个字体XYZ");
-  DuiEngineInit(EngineBase(), DuiGiven(1), &theme, {}, &empty, missing.Ref(), DuiGiven(30), {}, DuiGiven(5), {}, {},
-                {});
-  EXPECT_STREQ(DefaultFont().face, L"微软雅黑");
-  EXPECT_EQ(DefaultFont().fontSize, 15);  // the size came with the missing face and is not taken
+  struct InitWith {
+    InitWith(const char* faceName, int size) {
+      static std::vector<uint8_t> themeA = ThemeA();
+      static uint8_t emptyBytes[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+      RtByteSet theme = themeA.data(), empty = emptyBytes;
+      Text face(faceName);
+      DuiEngineInit(EngineBase(), DuiGiven(1), &theme, {}, &empty, face.Ref(), DuiGiven(size), {}, DuiGiven(5), {}, {},
+                    {});
+    }
+  };
+  struct RestoreTheProgramsDefault {
+    ~RestoreTheProgramsDefault() { InitWith("微软雅黑", 15); }
+  } restore;
+  InitWith("没有这个字体XYZ", 30);
+  EXPECT_STREQ(DefaultFont().face, L"没有这个字体XYZ");
+  EXPECT_EQ(DefaultFont().fontSize, 30);
   EXPECT_EQ(DefaultFont().textHint, 5);
+
+  // The same text in the default font and in the installed face at 30, one above the other.
+  Label byDefault, installed;
+  Text text("我喜欢你很久了"), face("微软雅黑");
+  DuiLabelCreate(&byDefault, hwnd, 100, 60, 400, 60, kNone16);
+  DuiLabelText(&byDefault, text.Ref());
+  DuiLabelCreate(&installed, hwnd, 100, 160, 400, 60, kNone16);
+  DuiLabelText(&installed, text.Ref());
+  DuiLabelFontFace(&installed, face.Ref());
+  DuiLabelFontSize(&installed, DuiGiven(30));
+  std::vector<uint32_t> p = Pixels();
+  auto inkOf = [&](int top) {
+    std::vector<uint32_t> band(p.begin() + ptrdiff_t(top) * width, p.begin() + ptrdiff_t(top + 60) * width);
+    return glyph_reading::InkMap(band, width, 60, [](uint32_t c) {
+      return ((c >> 16) & 0xFF) < 128 && ((c >> 8) & 0xFF) < 128 && (c & 0xFF) < 128;
+    });
+  };
+  const glyph_reading::InkMap drawn = inkOf(60), expected = inkOf(160);
+  EXPECT_GE(drawn.DistinctShapes(), 6);  // seven different characters
+  EXPECT_NEAR(drawn.Box().height(), expected.Box().height(), 1);
+  EXPECT_NEAR(drawn.Box().width(), expected.Box().width(), 8);
 }
 
 TEST_F(KitControls, APressOnALabelIsAPressOnTheBackground) {

@@ -86,7 +86,7 @@ AnswerWindow::AnswerWindow(const AnswerWindowOptions& options) {
   hwnd = CreateWindowExW(WS_EX_TOPMOST, L"SkinKitTestAnswer", L"", options.style, x, y, options.width, options.height,
                          nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 
-  labelRecord_.font = SkinKitFont{"微软雅黑", 13, kSkinKitFontRegular};
+  labelRecord_.font = SkinKitFont{options.labelFace, 13, kSkinKitFontRegular};
   labelRecord_.textColour = RGB(0, 0, 0);
   labelRecord_.horizontal = kSkinKitAlignCentre;
   labelRecord_.vertical = kSkinKitAlignCentre;

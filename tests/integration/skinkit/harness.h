@@ -41,6 +41,7 @@ struct AnswerWindowOptions {
   SkinKitSkin windowSkin;
   SkinKitSkin secondSkin;
   SkinKitSkin buttonSkin;
+  const char* labelFace = "微软雅黑";  // GBK
   int width = 307, height = 227;
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 };

@@ -2,6 +2,8 @@
 
 #include "harness.h"
 #include "platform/skinkit/label_ex.h"
+#include "platform/skinkit/window_ex.h"
+#include "tests/support/glyph_reading.h"
 
 namespace skinkit_test {
 namespace {
@@ -104,6 +106,36 @@ TEST_F(LabelExTest, StaysInItsDefinedRectangleOverTheWholeWindow) {
   EXPECT_EQ(l.top - w.top, 73);
   EXPECT_EQ(l.right - l.left, 248);
   EXPECT_EQ(l.bottom - l.top, 87);
+}
+
+// The answer text as it shows in the window's own image, where the label stands: the dark pixels.
+glyph_reading::InkMap AnswerTextInk(AnswerWindow& window) {
+  window.WriteLabel("同意不就可以啦 亲爱的 么么哒");
+  const skinkit::Bitmap own =
+      static_cast<skinkit::WindowEx*>(static_cast<skinkit::Component*>(window.windowEx))->RenderOwnImage();
+  std::vector<skinkit::Pixel> label;
+  for (int y = 73; y < 73 + 87; ++y)
+    for (int x = 31; x < 31 + 248; ++x) label.push_back(own.At(x, y));
+  return glyph_reading::InkMap(label, 248, 87, [](skinkit::Pixel p) {
+    return skinkit::PixelRed(p) < 128 && skinkit::PixelGreen(p) < 128 && skinkit::PixelBlue(p) < 128;
+  });
+}
+
+// A face that is not installed draws in a face with Chinese glyphs at the size defined, as the
+// installed face does: not as boxes, not smaller.
+TEST(LabelExFaces, AFaceThatIsNotInstalledShowsTheGlyphsAtTheDefinedSize) {
+  FakeHost host;
+  AnswerWindow installed;
+  AnswerWindowOptions options = DefaultOptions();
+  options.labelFace = "没有这个字体XYZ";
+  AnswerWindow missing(options);
+  const glyph_reading::InkMap expected = AnswerTextInk(installed);
+  const glyph_reading::InkMap ink = AnswerTextInk(missing);
+  // Twelve different characters; a piece may be part of one.
+  EXPECT_GE(expected.DistinctShapes(), 10);
+  EXPECT_GE(ink.DistinctShapes(), 10);
+  EXPECT_NEAR(ink.Box().height(), expected.Box().height(), 1);
+  EXPECT_NEAR(ink.Box().width(), expected.Box().width(), 8);
 }
 
 }  // namespace
