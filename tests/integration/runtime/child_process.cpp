@@ -15,7 +15,7 @@ std::wstring NextToThisExecutable(const std::wstring& name) {
 std::wstring TextOf(HWND window) {
   wchar_t text[1024]{};
   DWORD_PTR copied = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &copied);
+  SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &copied);
   return std::wstring(text, copied);
 }
 
