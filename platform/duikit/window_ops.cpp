@@ -2,6 +2,7 @@
 // effects and the message loop. Each forwards to the engine; without one, nothing happens.
 #include <algorithm>
 
+#include "platform/common/window_loop.h"
 #include "platform/duikit/binding_state.h"
 #include "platform/duikit/kit_objects.h"
 #include "platform/duikit/text_bridge.h"
@@ -117,15 +118,5 @@ intptr_t DuiRunWindowLoop(DuiOpt windowHandle) {
   HWND hwnd = reinterpret_cast<HWND>(windowHandle.value);
   if (const duikit::EngineTable* engine = duikit::Engine()) return engine->RunWindowLoop(hwnd, windowHandle.given);
   // Without an engine the loop still runs, so that the program's windows keep working.
-  MSG msg{};
-  intptr_t last = 0;
-  while (!windowHandle.given || IsWindow(hwnd)) {
-    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == -1) break;
-    last = intptr_t(msg.wParam);
-    if (got == 0) break;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return last;
+  return RunWindowLoop(hwnd, windowHandle.given != 0);
 }

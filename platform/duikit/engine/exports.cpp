@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/common/window_loop.h"
 #include "platform/duikit/engine/button_element.h"
 #include "platform/duikit/engine/element.h"
 #include "platform/duikit/engine/engine_api.h"
@@ -109,19 +110,7 @@ void DuiE_WindowSetCloseEffect(HWND window, const DuiEffectParams* effect) {
   if (h && Valid(effect)) h->SetCloseEffect(*effect);
 }
 
-intptr_t DuiE_RunWindowLoop(HWND window, int32_t given) {
-  MSG msg{};
-  intptr_t last = 0;
-  while (!given || IsWindow(window)) {
-    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == -1) break;
-    last = intptr_t(msg.wParam);
-    if (got == 0) break;  // WM_QUIT, consumed
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return last;
-}
+intptr_t DuiE_RunWindowLoop(HWND window, int32_t given) { return RunWindowLoop(window, given != 0); }
 
 intptr_t DuiE_LabelCreate(HWND host, const RECT* rect, const DuiLabelParams* params) {
   Host* h = HostOf(host);
