@@ -5,7 +5,7 @@
 #include "platform/common/gbk.h"
 #include "platform/common/gdi_raii.h"
 #include "platform/skinkit/child_window.h"
-#include "platform/skinkit/host.h"
+#include "platform/skinkit/host_callback.h"
 
 namespace skinkit {
 namespace {

@@ -1,7 +1,5 @@
 #include "platform/skinkit/frame_painter.h"
 
-#include "platform/skinkit/transition_steps.h"
-
 namespace skinkit {
 
 bool FramePainter::Create(const Bitmap& ownImage) {

@@ -4,7 +4,7 @@
 
 #include "platform/common/gbk.h"
 #include "platform/skinkit/child_window.h"
-#include "platform/skinkit/host.h"
+#include "platform/skinkit/host_callback.h"
 
 namespace skinkit {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "platform/skinkit/button_ex.h"
 #include "platform/skinkit/component.h"
-#include "platform/skinkit/host.h"
+#include "platform/skinkit/host_callback.h"
 #include "platform/skinkit/label_ex.h"
 #include "platform/skinkit/window_ex.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 using skinkit::Component;
 
-void Notify(RtHostCallback host) { skinkit::SetHost(host); }
+void Notify(RtHostCallback host) { skinkit::SetHostCallback(host); }
 
 // A record is known by its size alone, so no two kinds may share one on any target.
 static_assert(sizeof(SkinKitWindowExRecord) != sizeof(SkinKitLabelExRecord) &&

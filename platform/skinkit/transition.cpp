@@ -2,7 +2,7 @@
 
 #include "platform/skinkit/dib_surface.h"
 #include "platform/skinkit/frame_painter.h"
-#include "platform/skinkit/host.h"
+#include "platform/skinkit/host_callback.h"
 #include "platform/skinkit/skinkit.h"
 #include "platform/skinkit/transition_steps.h"
 
@@ -114,8 +114,8 @@ int32_t RunTransition(HWND window, const Bitmap& ownImage, int32_t effect, Trans
         Sleep(kFrameDelayMs);
         break;
       case StepKind::kMoveAway:
-        SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) + 100, GetSystemMetrics(SM_CYSCREEN) + 100, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window, nullptr, GetSystemMetrics(SM_CXSCREEN) + kMoveAwayMargin,
+                     GetSystemMetrics(SM_CYSCREEN) + kMoveAwayMargin, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
       case StepKind::kPresentOwn:
         PresentLayered(window, painter.own(), session.opacity());

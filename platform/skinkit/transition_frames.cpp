@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/skinkit/skinkit.h"
+
 namespace skinkit {
 namespace {
 
@@ -26,7 +28,7 @@ Frame Turn(int angle, bool leftEdgeFar) {
 // count forever.
 int StepOf(int end) { return std::max(end / 6, 1); }
 
-std::vector<Frame> TurnIn() {  // -13: 70, 55, 40, 25, 10, 0
+std::vector<Frame> TurnIn() {  // 70, 55, 40, 25, 10, 0
   std::vector<Frame> frames;
   int angle = 85;
   do {
@@ -36,7 +38,7 @@ std::vector<Frame> TurnIn() {  // -13: 70, 55, 40, 25, 10, 0
   return frames;
 }
 
-std::vector<Frame> TurnAway() {  // -14: 15, 30, 45, 60, 75, 85
+std::vector<Frame> TurnAway() {  // 15, 30, 45, 60, 75, 85
   std::vector<Frame> frames;
   int angle = 0;
   do {
@@ -46,21 +48,21 @@ std::vector<Frame> TurnAway() {  // -14: 15, 30, 45, 60, 75, 85
   return frames;
 }
 
-std::vector<Frame> FadeIn(int w, int h) {  // -12 shown: 42 ... 252
+std::vector<Frame> FadeIn(int w, int h) {  // 42 ... 252
   const Rect whole{0, 0, w, h};
   std::vector<Frame> frames;
   for (int a = 255 / 6; a < 255; a += 255 / 6) frames.push_back(Flat(whole, whole, a));
   return frames;
 }
 
-std::vector<Frame> FadeOut(int w, int h) {  // -12 hidden: 255 ... 3
+std::vector<Frame> FadeOut(int w, int h) {  // 255 ... 3
   const Rect whole{0, 0, w, h};
   std::vector<Frame> frames;
   for (int a = 255; a > 0; a -= 255 / 6) frames.push_back(Flat(whole, whole, a));
   return frames;
 }
 
-std::vector<Frame> ZoomIn(int w, int h) {                 // -1
+std::vector<Frame> ZoomIn(int w, int h) {
   const int end = std::min(std::min(w, h) * 2 / 3, 255);  // trunc(x / 1.5) == 2x / 3 for x >= 0
   const int step = StepOf(end);
   std::vector<Frame> frames;
@@ -73,7 +75,7 @@ std::vector<Frame> ZoomIn(int w, int h) {                 // -1
   return frames;
 }
 
-std::vector<Frame> SqueezeOut(int w, int h) {  // -2
+std::vector<Frame> SqueezeOut(int w, int h) {
   const int end = std::min(h * 2 / 3, 255);
   const int step = StepOf(end);
   std::vector<Frame> frames;
@@ -83,38 +85,39 @@ std::vector<Frame> SqueezeOut(int w, int h) {  // -2
   return frames;
 }
 
-// The kit's own effects, -3 to -11: six frames k = 1..6 of simple moves, wipes and folds.
+// The kit's own effects, kEffectWipeIn to kEffectPopIn: six frames k = 1..6 of simple moves, wipes
+// and folds.
 std::vector<Frame> Simple(int effect, int w, int h) {
   const Rect whole{0, 0, w, h};
   std::vector<Frame> frames;
   for (int k = 1; k <= kSteps; ++k) {
     const int dw = w * k / kSteps, dh = h * k / kSteps, fade = 255 * k / kSteps;
     switch (effect) {
-      case -3:
+      case kEffectWipeIn:
         frames.push_back(Flat(Rect{0, 0, dw, h}, Rect{0, 0, dw, h}, 255));
         break;
-      case -4:
+      case kEffectWipeOut:
         frames.push_back(Flat(Rect{dw, 0, w - dw, h}, Rect{dw, 0, w - dw, h}, 255));
         break;
-      case -5:
+      case kEffectDropIn:
         frames.push_back(Flat(Rect{0, dh - h, w, h}, whole, fade));
         break;
-      case -6:
+      case kEffectRiseOut:
         frames.push_back(Flat(Rect{0, -dh, w, h}, whole, 255 - fade));
         break;
-      case -7:
+      case kEffectOpenVertical:
         frames.push_back(Flat(Rect{0, (h - dh) / 2, w, dh}, whole, 255));
         break;
-      case -8:
+      case kEffectCloseVertical:
         frames.push_back(Flat(Rect{0, dh / 2, w, h - dh}, whole, 255));
         break;
-      case -9:
+      case kEffectUnfold:
         frames.push_back(Flat(Rect{(w - dw) / 2, 0, dw, h}, whole, fade));
         break;
-      case -10:
+      case kEffectFold:
         frames.push_back(Flat(Rect{dw / 2, 0, w - dw, h}, whole, 255 - fade));
         break;
-      case -11: {
+      case kEffectPopIn: {
         const int ix = w * (kSteps - k) / 120, iy = h * (kSteps - k) / 120;  // 5% a side at most
         frames.push_back(Flat(Rect{ix, iy, w - 2 * ix, h - 2 * iy}, whole, fade));
         break;
@@ -127,24 +130,24 @@ std::vector<Frame> Simple(int effect, int w, int h) {
 }  // namespace
 
 std::optional<TransitionPlan> PlanTransition(int effect, TransitionMode mode, int w, int h) {
-  if (effect > -1 || effect < -14) return std::nullopt;
+  if (effect > kEffectZoomIn || effect < kEffectTurnAway) return std::nullopt;
   TransitionPlan plan;
   const bool show = mode == TransitionMode::kShow;
-  if (effect == -12) {
+  if (effect == kEffectFade) {
     plan.frames = show ? FadeIn(w, h) : FadeOut(w, h);
   } else {
     const bool appearing = (-effect) % 2 == 1;
     switch (effect) {
-      case -13:
+      case kEffectTurnIn:
         plan.frames = TurnIn();
         break;
-      case -14:
+      case kEffectTurnAway:
         plan.frames = TurnAway();
         break;
-      case -1:
+      case kEffectZoomIn:
         plan.frames = ZoomIn(w, h);
         break;
-      case -2:
+      case kEffectSqueezeOut:
         plan.frames = SqueezeOut(w, h);
         break;
       default:
@@ -154,11 +157,36 @@ std::optional<TransitionPlan> PlanTransition(int effect, TransitionMode mode, in
     if (appearing != show) std::reverse(plan.frames.begin(), plan.frames.end());
   }
   // The fade and the zoom show the window after their first frame and dispatch twice a frame.
-  if (show && (effect == -12 || effect == -1)) {
+  if (show && (effect == kEffectFade || effect == kEffectZoomIn)) {
     plan.showMoment = ShowMoment::kAfterFirstFrame;
     plan.dispatchAfterSleep = true;
   }
   return plan;
+}
+
+FlatFrame ClipFrame(const FlatFrame& frame, int w, int h) {
+  FlatFrame out = frame;
+  const Rect& d = frame.dest;
+  if (!d.Drawable() || !frame.source.Drawable()) {
+    out.dest = Rect{};
+    return out;
+  }
+  const int left = std::max(d.left, 0), top = std::max(d.top, 0);
+  const int right = std::min(d.left + d.width, w), bottom = std::min(d.top + d.height, h);
+  if (right <= left || bottom <= top) {
+    out.dest = Rect{};
+    return out;
+  }
+  const double sx = static_cast<double>(frame.source.width) / d.width;
+  const double sy = static_cast<double>(frame.source.height) / d.height;
+  auto at = [](double v) { return static_cast<int>(std::lround(v)); };
+  const int srcLeft = frame.source.left + at((left - d.left) * sx);
+  const int srcTop = frame.source.top + at((top - d.top) * sy);
+  const int srcRight = frame.source.left + at((right - d.left) * sx);
+  const int srcBottom = frame.source.top + at((bottom - d.top) * sy);
+  out.dest = Rect{left, top, right - left, bottom - top};
+  out.source = Rect{srcLeft, srcTop, std::max(srcRight - srcLeft, 1), std::max(srcBottom - srcTop, 1)};
+  return out;
 }
 
 int TurnWidth(int w, int angle) { return static_cast<int>(std::trunc(w * std::cos(angle * kPi / 180.0))); }

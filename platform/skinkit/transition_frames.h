@@ -6,17 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/skinkit/rect.h"
+
 namespace skinkit {
 
 enum class TransitionMode { kShow = 1, kHide = 2 };
-
-struct Rect {
-  int left = 0, top = 0, width = 0, height = 0;
-  bool Drawable() const { return width > 0 && height > 0; }
-  bool operator==(const Rect& o) const {
-    return left == o.left && top == o.top && width == o.width && height == o.height;
-  }
-};
 
 // The source rectangle of the window's own image, scaled into `dest`, at opacity / 255. A dest
 // without a positive width and height draws nothing.
@@ -48,10 +42,15 @@ struct TransitionPlan {
   std::vector<Frame> frames;
 };
 
-// The plan of `effect` (-1 to -14) for a window of w x h; nullopt for any other effect code.
-// Appearing effects (odd codes, and -12) run forwards in show mode; disappearing ones (even codes,
-// and -12) run forwards in hide mode; each plays its frames in reverse order in the other mode.
+// The plan of `effect` (kEffectZoomIn to kEffectTurnAway) for a window of w x h; nullopt for any
+// other effect code. Appearing effects (odd codes, and the fade) run forwards in show mode;
+// disappearing ones (even codes, and the fade) run forwards in hide mode; each plays its frames in
+// reverse order in the other mode.
 std::optional<TransitionPlan> PlanTransition(int effect, TransitionMode mode, int w, int h);
+
+// `frame` limited to a w x h target, with its source cut in proportion; a frame that lies
+// wholly outside comes back with an empty dest.
+FlatFrame ClipFrame(const FlatFrame& frame, int w, int h);
 
 // w' of a turn: the width of the window seen at `angle` degrees.
 int TurnWidth(int w, int angle);

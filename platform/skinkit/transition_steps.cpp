@@ -1,8 +1,5 @@
 #include "platform/skinkit/transition_steps.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace skinkit {
 
 std::vector<Step> TransitionSteps(const TransitionPlan& plan, TransitionMode mode) {
@@ -34,31 +31,6 @@ std::vector<Step> TransitionSteps(const TransitionPlan& plan, TransitionMode mod
   }
   steps.push_back({StepKind::kPresentOwn});
   return steps;
-}
-
-FlatFrame ClipFrame(const FlatFrame& frame, int w, int h) {
-  FlatFrame out = frame;
-  const Rect& d = frame.dest;
-  if (!d.Drawable() || !frame.source.Drawable()) {
-    out.dest = Rect{};
-    return out;
-  }
-  const int left = std::max(d.left, 0), top = std::max(d.top, 0);
-  const int right = std::min(d.left + d.width, w), bottom = std::min(d.top + d.height, h);
-  if (right <= left || bottom <= top) {
-    out.dest = Rect{};
-    return out;
-  }
-  const double sx = static_cast<double>(frame.source.width) / d.width;
-  const double sy = static_cast<double>(frame.source.height) / d.height;
-  auto at = [](double v) { return static_cast<int>(std::lround(v)); };
-  const int srcLeft = frame.source.left + at((left - d.left) * sx);
-  const int srcTop = frame.source.top + at((top - d.top) * sy);
-  const int srcRight = frame.source.left + at((right - d.left) * sx);
-  const int srcBottom = frame.source.top + at((bottom - d.top) * sy);
-  out.dest = Rect{left, top, right - left, bottom - top};
-  out.source = Rect{srcLeft, srcTop, std::max(srcRight - srcLeft, 1), std::max(srcBottom - srcTop, 1)};
-  return out;
 }
 
 }  // namespace skinkit

@@ -25,11 +25,9 @@ struct Step {
 };
 
 constexpr int kFrameDelayMs = 10;
+// How far past the screen's bottom-right corner kMoveAway puts the window's top-left corner.
+constexpr int kMoveAwayMargin = 100;
 
 std::vector<Step> TransitionSteps(const TransitionPlan& plan, TransitionMode mode);
-
-// `frame` limited to a w x h target, with its source cut in proportion; a frame that lies
-// wholly outside comes back with an empty dest.
-FlatFrame ClipFrame(const FlatFrame& frame, int w, int h);
 
 }  // namespace skinkit

@@ -6,7 +6,7 @@
 
 #include "platform/skinkit/bitmap.h"
 #include "platform/skinkit/skin.h"
-#include "platform/skinkit/transition_frames.h"
+#include "platform/skinkit/rect.h"
 
 namespace skinkit {
 

@@ -220,5 +220,32 @@ TEST(TransitionFrames, RandomPickCoversMinusOneToMinusTwelveOnly) {
   EXPECT_EQ(PickRandomEffect(12345), PickRandomEffect(12345));
 }
 
+TEST(TransitionFrames, ClipFrameKeepsTheVisiblePart) {
+  struct Case {
+    FlatFrame in;
+    Rect dest, source;
+  };
+  const Rect whole{0, 0, 100, 50};
+  const Case cases[] = {
+      {{whole, whole, 255}, whole, whole},
+      // Slid up by 20: the top 20 source rows fall off.
+      {{{0, -20, 100, 50}, whole, 255}, {0, 0, 100, 30}, {0, 20, 100, 30}},
+      // Half outside on the right, scaled by two: source cut in proportion.
+      {{{50, 0, 100, 50}, {0, 0, 50, 25}, 255}, {50, 0, 50, 50}, {0, 0, 25, 25}},
+      // Wholly outside, and empty.
+      {{{0, -50, 100, 50}, whole, 255}, {}, whole},
+      {{{10, 10, 0, 5}, whole, 255}, {}, whole},
+      {{{10, 10, 5, -5}, whole, 255}, {}, whole},
+  };
+  for (const Case& c : cases) {
+    FlatFrame out = ClipFrame(c.in, 100, 50);
+    EXPECT_EQ(out.dest, c.dest);
+    if (c.dest.Drawable()) {
+      EXPECT_EQ(out.source, c.source);
+    }
+    EXPECT_EQ(out.opacity, c.in.opacity);
+  }
+}
+
 }  // namespace
 }  // namespace skinkit

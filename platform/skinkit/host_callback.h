@@ -7,8 +7,7 @@
 
 namespace skinkit {
 
-void SetHost(RtHostCallback host);  // null at exit
-RtHostCallback Host();
+void SetHostCallback(RtHostCallback host);  // null at exit
 
 // Raises `event` of the component `source` with two arguments; nothing without a host.
 void RaiseEvent(const RtEventSource& source, int32_t event, int32_t arg1 = 0, int32_t arg2 = 0);
