@@ -4,6 +4,16 @@
 // The run time reaches SkinKit only through gSkinKitLibrary; SkinKit reaches the run time only
 // through the host callback handed to notify. A window definition stores, for each component, one
 // of the property records below in an RtLibraryRecord {&record, sizeof record}. Texts are GBK.
+//
+// Ties of object to window: WindowEx skins a window that the run time owns, so it subclasses it
+// (SetWindowSubclass, the object as the subclass's data) instead of taking its procedure, and lets
+// go at WM_NCDESTROY. LabelEx and ButtonEx own child windows of their own classes: the object comes
+// with WM_NCCREATE's create parameters, stays in GWLP_USERDATA until WM_NCDESTROY, and destroys its
+// window when it is deleted.
+// Deletions: a component is deleted when the run time releases it, at once, except a WindowEx in a
+// transition, whose frames dispatch messages: it is deleted when the transition's command returns.
+// A component raises its events last and touches nothing of itself afterwards, since the event's
+// handler may have the window destroyed.
 #pragma once
 
 #include <cstdint>
