@@ -20,29 +20,32 @@ void EffectPlayer::Open(const DuiEffectParams& effect) {
     return;
   }
   EffectTiming timing = PlanEffect(effect.type, effect.duration, effect.steps, effect.easing);
-  if (!effect.asynchronous) {
-    PlayHere(effect.type, true, timing);
-    return;
+  std::vector<EffectFrame> frames = Prepare(effect.type, true, timing);
+  if (effect.asynchronous) {
+    if (OpeningRun* run = StartOpeningRun(hwnd, Engine().effectMessage, timing.stepMs, int(frames.size()))) {
+      opening_ = run;
+      openingFrames_ = std::move(frames);
+      openingEasing_ = timing.easing;
+      ++depth_;
+      return;
+    }
   }
-  AbortOpening();
-  host_.MakeLayered();
-  host_.Render();
-  const PixelSurface& buffer = host_.buffer();
-  openingFrames_ = EffectFrames(effect.type, true, timing, buffer.width(), buffer.height());
-  openingEasing_ = timing.easing;
-  log_.Start(effect.type, true, timing);
-  OpeningRun* run = StartOpeningRun(hwnd, Engine().effectMessage, timing.stepMs, int(openingFrames_.size()));
-  if (!run) {
-    PlayHere(effect.type, true, timing);
-    return;
-  }
-  opening_ = run;
-  ++depth_;
+  // Asked to, or without a thread to pace it: the opening plays here.
+  PlayHere(true, timing, frames);
 }
 
 void EffectPlayer::Close(const DuiEffectParams& effect) {
   EffectTiming timing = PlanEffect(effect.type, effect.duration, effect.steps, effect.easing);
-  PlayHere(effect.type, false, timing);
+  PlayHere(false, timing, Prepare(effect.type, false, timing));
+}
+
+std::vector<EffectFrame> EffectPlayer::Prepare(int type, bool opening, const EffectTiming& timing) {
+  AbortOpening();
+  host_.MakeLayered();
+  host_.Render();
+  log_.Start(type, opening, timing);
+  const PixelSurface& buffer = host_.buffer();
+  return EffectFrames(type, opening, timing, buffer.width(), buffer.height());
 }
 
 void EffectPlayer::OnStep(OpeningRun* run, WPARAM step) {
@@ -94,14 +97,8 @@ void EffectPlayer::PresentTransparent() {
   canvas_.PresentLayered(host_.hwnd());
 }
 
-void EffectPlayer::PlayHere(int type, bool opening, const EffectTiming& timing) {
+void EffectPlayer::PlayHere(bool opening, const EffectTiming& timing, const std::vector<EffectFrame>& frames) {
   HWND hwnd = host_.hwnd();
-  AbortOpening();
-  host_.MakeLayered();
-  host_.Render();
-  const PixelSurface& buffer = host_.buffer();
-  std::vector<EffectFrame> frames = EffectFrames(type, opening, timing, buffer.width(), buffer.height());
-  log_.Start(type, opening, timing);
   ++depth_;
   timeBeginPeriod(1);
   if (opening) {
@@ -109,7 +106,7 @@ void EffectPlayer::PlayHere(int type, bool opening, const EffectTiming& timing) 
     if (!IsWindowVisible(hwnd)) ShowWindow(hwnd, SW_SHOWNORMAL);
     log_.Shown(IsWindowVisible(hwnd) != FALSE);
   } else {
-    buffer.PresentLayered(hwnd);
+    host_.buffer().PresentLayered(hwnd);
   }
   LARGE_INTEGER start, frequency;
   QueryPerformanceCounter(&start);

@@ -35,7 +35,10 @@ class EffectPlayer {
   void AbortOpening();
 
  private:
-  void PlayHere(int type, bool opening, const EffectTiming& timing);
+  // Ends an opening under way, makes the window layered and draws its image: the effect's frames.
+  std::vector<EffectFrame> Prepare(int type, bool opening, const EffectTiming& timing);
+  // Plays the frames on this thread, handling its messages between them; returns when they are over.
+  void PlayHere(bool opening, const EffectTiming& timing, const std::vector<EffectFrame>& frames);
   void DrawFrame(const EffectFrame& frame, int easing);
   void PresentTransparent();
   bool WaitPumping(LARGE_INTEGER deadline);
