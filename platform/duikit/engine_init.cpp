@@ -79,9 +79,11 @@ uint32_t DuiRgbToArgb(uint32_t rgb, DuiOpt alpha) {
   return a << 24 | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
 }
 
+// The kit reads no XML document of the program's, calls no engine callback routine, and moves a
+// window by its background with the system's cursor: those three arguments are taken and left.
 void DuiEngineInit(uintptr_t engineBase, DuiOpt loadedFromMemory, RtByteSet* themePackage, DuiOpt themePassword,
-                   RtByteSet* xmlData, DuiOpt fontFace, DuiOpt fontSize, DuiOpt fontStyle, DuiOpt textHint,
-                   DuiOpt engineCallback, DuiOpt normalCursor, DuiOpt dragCursor) {
+                   RtByteSet* /*xmlData*/, DuiOpt fontFace, DuiOpt fontSize, DuiOpt fontStyle, DuiOpt textHint,
+                   DuiOpt /*engineCallback*/, DuiOpt normalCursor, DuiOpt /*dragCursor*/) {
   FillPopupMenu();
   duikit::BindingState& b = duikit::Binding();
   b.engineReady = false;
@@ -94,18 +96,13 @@ void DuiEngineInit(uintptr_t engineBase, DuiOpt loadedFromMemory, RtByteSet* the
   host.ease = &EaseForEngine;
   host.classInstance = b.instance;
   host.className = duikit::kKitWindowClass;
-  host.largeIcon = b.largeIcon;
   host.smallIcon = b.smallIcon;
-  host.arrowCursor = b.arrow;
   host.windowsMajor = b.windowsMajor;
   host.windowsMinor = b.windowsMinor;
-  host.notifyRoutine = engineCallback.given ? engineCallback.value : 0;
   if (!table.Init(&host)) return;
   b.engine = table;
   b.engineReady = true;
 
-  duikit::Bytes xml = duikit::BytesOf(xmlData);
-  table.LoadXml(xml.data, xml.size);
   duikit::Bytes theme = duikit::BytesOf(themePackage);
   std::wstring password = themePassword.given ? duikit::TextAt(themePassword.value) : std::wstring();
   table.SetDefaultTheme(theme.data, theme.size, password.c_str());
@@ -113,5 +110,5 @@ void DuiEngineInit(uintptr_t engineBase, DuiOpt loadedFromMemory, RtByteSet* the
   table.SetDefaultFont(face.empty() ? nullptr : face.c_str(), int32_t(fontSize.value), fontSize.given,
                        int32_t(fontStyle.value), fontStyle.given);
   table.SetTextHint(textHint.given ? int32_t(textHint.value) : kDefaultTextHint);
-  table.SetCursors(CursorArgument(normalCursor, b.arrow), CursorArgument(dragCursor, b.arrow));
+  table.SetCursor(CursorArgument(normalCursor, b.arrow));
 }

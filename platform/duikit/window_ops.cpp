@@ -1,7 +1,5 @@
 // The kit window's operations: binding a window handle, its close convention, border, alpha,
 // effects and the message loop. Each forwards to the engine; without one, nothing happens.
-#include <algorithm>
-
 #include "platform/common/window_loop.h"
 #include "platform/duikit/binding_state.h"
 #include "platform/duikit/kit_objects.h"

@@ -27,10 +27,8 @@ struct DuiEngineHost {
   double (*ease)(int32_t curve, double t);
   HINSTANCE classInstance;
   const wchar_t* className;  // the kit's window class, registered by the binding
-  HICON largeIcon, smallIcon;
-  HCURSOR arrowCursor;
+  HICON smallIcon;
   uint32_t windowsMajor, windowsMinor;
-  intptr_t notifyRoutine;  // the program's engine callback routine, 0 when none
 };
 
 // DuiBindParams::captionButtons: the window's own style says which caption buttons it has.
@@ -196,12 +194,11 @@ struct DuiFontInfo {
 // The entry points: X(ordinal, name, result, parameters). duiengine.def must list the same.
 #define DUI_ENGINE_ENTRY_POINTS(X)                                                                               \
   X(1, Init, int32_t, (const DuiEngineHost* host))                                                               \
-  X(2, LoadXml, int32_t, (const uint8_t* data, size_t size))                                                     \
   X(3, SetDefaultTheme, int32_t, (const uint8_t* data, size_t size, const wchar_t* password))                    \
   X(4, SetDefaultFont, int32_t,                                                                                  \
     (const wchar_t* face, int32_t size, int32_t sizeGiven, int32_t style, int32_t styleGiven))                   \
   X(5, SetTextHint, void, (int32_t hint))                                                                        \
-  X(6, SetCursors, void, (HCURSOR normal, HCURSOR drag))                                                         \
+  X(6, SetCursor, void, (HCURSOR normal))                                                                        \
   X(10, WindowBind, int32_t, (HWND window, const DuiBindParams* params))                                         \
   X(11, WindowSetOnClose, void, (HWND window, DuiEngineCallback callback, intptr_t userData))                    \
   X(12, WindowBorderInset, int32_t, (HWND window, int32_t flag, int32_t given))                                  \

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include "platform/duikit/engine/engine_api.h"
 #include "platform/duikit/engine/fonts.h"
@@ -18,12 +17,10 @@ class Element;
 
 struct EngineState {
   DuiEngineHost host{};
-  bool initialised = false;
   std::unique_ptr<Theme> defaultTheme;
-  std::vector<uint8_t> xml;
   FontSpec defaultFont;
   int textHint = 1;  // GDI+ TextRenderingHintSingleBitPerPixelGridFit until the program asks otherwise
-  HCURSOR normalCursor = nullptr, dragCursor = nullptr;
+  HCURSOR normalCursor = nullptr;
   std::map<intptr_t, Element*> elements;
   intptr_t nextElementId = 0x4B000;
   UINT effectMessage = 0;

@@ -45,12 +45,6 @@ DUI_ENGINE_ENTRY_POINTS(DUI_ENGINE_DECLARE_EXPORT)
 int32_t DuiE_Init(const DuiEngineHost* host) {
   if (!Valid(host)) return 0;
   Engine().host = *host;
-  Engine().initialised = true;
-  return 1;
-}
-
-int32_t DuiE_LoadXml(const uint8_t* data, size_t size) {
-  Engine().xml.assign(data, data ? data + size : data);
   return 1;
 }
 
@@ -75,10 +69,7 @@ void DuiE_SetTextHint(int32_t hint) {
   if (hint >= 0 && hint <= 5) Engine().textHint = hint;
 }
 
-void DuiE_SetCursors(HCURSOR normal, HCURSOR drag) {
-  Engine().normalCursor = normal;
-  Engine().dragCursor = drag;
-}
+void DuiE_SetCursor(HCURSOR normal) { Engine().normalCursor = normal; }
 
 int32_t DuiE_WindowBind(HWND window, const DuiBindParams* params) {
   if (!Valid(params)) return 0;
