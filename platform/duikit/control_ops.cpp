@@ -1,6 +1,7 @@
 // Labels, image boxes and buttons: their creation with the optional arguments' defaults, and the
 // operations on them. Texts go to the engine as UTF-16; the text results are the constant empty
-// text (null), which releasing leaves alone.
+// text (null), which releasing leaves alone. A label's automatic colour and a control's text
+// effect change nothing in the kit's drawing: their slots are taken and left.
 #include "platform/duikit/binding_state.h"
 #include "platform/duikit/kit_objects.h"
 #include "platform/duikit/text_bridge.h"
@@ -33,15 +34,12 @@ intptr_t DuiLabelCreate(Label* label, HWND host, int32_t left, int32_t top, int3
   p.background1 = uint32_t(Or(o[kDuiLabelBackground1], 0));
   p.background2 = uint32_t(Or(o[kDuiLabelBackground2], 0));
   p.wrap = Or(o[kDuiLabelWrap], 0);
-  p.automaticColour = Or(o[kDuiLabelAutomaticColour], 0);
   p.ownFont = o[kDuiLabelFontFace].given || o[kDuiLabelFontSize].given || o[kDuiLabelFontStyle].given;
   p.face = face.empty() ? nullptr : face.c_str();
   p.fontSize = Or(o[kDuiLabelFontSize], kOwnFontSize);
   p.fontStyle = int32_t(o[kDuiLabelFontStyle].value);
   p.alignment = Or(o[kDuiLabelAlignment], 0);
   p.trimming = Or(o[kDuiLabelTrimming], 0);
-  p.textEffect = Or(o[kDuiLabelTextEffect], 0);
-  p.textEffectColour = uint32_t(Or(o[kDuiLabelTextEffectColour], 0));
   p.border = Or(o[kDuiLabelBorder], 0);
   p.visible = Or(o[kDuiLabelVisible], 1);
   RECT rect{left, top, left + width, top + height};
@@ -112,8 +110,6 @@ intptr_t DuiButtonCreate(Button* button, HWND host, int32_t left, int32_t top, i
   p.face = face.empty() ? nullptr : face.c_str();
   p.fontSize = Or(o[kDuiButtonFontSize], kOwnFontSize);
   p.fontStyle = int32_t(o[kDuiButtonFontStyle].value);
-  p.textEffect = Or(o[kDuiButtonTextEffect], 0);
-  p.textEffectColour = uint32_t(Or(o[kDuiButtonTextEffectColour], 0));
   p.visible = Or(o[kDuiButtonVisible], 1);
   RECT rect{left, top, left + width, top + height};
   intptr_t element = engine->ButtonCreate(host, &rect, &p);

@@ -47,9 +47,11 @@ void WriteTexts(intptr_t variable, const DuiMessageBoxTexts& used) {
 
 }  // namespace
 
+// The default button and the layout and paint routines change nothing in the kit's box: they are
+// taken and left.
 int32_t DuiMessageBox(DuiOpt owner, RtText* message, DuiOpt buttonSet, DuiOpt title, DuiOpt iconType,
-                      DuiOpt buttonTexts, DuiOpt defaultButton, DuiOpt glowButtons, DuiOpt width, DuiOpt layoutRoutine,
-                      DuiOpt paintRoutine) {
+                      DuiOpt buttonTexts, DuiOpt /*defaultButton*/, DuiOpt glowButtons, DuiOpt width,
+                      DuiOpt /*layoutRoutine*/, DuiOpt /*paintRoutine*/) {
   const duikit::EngineTable* engine = duikit::Engine();
   if (!engine) return 1;
   std::wstring text = duikit::TextAt(message);
@@ -70,11 +72,8 @@ int32_t DuiMessageBox(DuiOpt owner, RtText* message, DuiOpt buttonSet, DuiOpt ti
   p.iconType = iconType.given ? int32_t(iconType.value) : 0;
   p.buttonTexts = givenPointers.empty() ? nullptr : givenPointers.data();
   p.buttonTextCount = int32_t(givenPointers.size());
-  p.defaultButton = defaultButton.given ? int32_t(defaultButton.value) : 1;
   p.glowButtons = glowButtons.given ? int32_t(glowButtons.value) : 0;
   p.width = width.given ? int32_t(width.value) : 0;
-  p.layoutRoutine = layoutRoutine.given ? layoutRoutine.value : 0;
-  p.paintRoutine = paintRoutine.given ? paintRoutine.value : 0;
   DuiMessageBoxTexts used{};
   used.size = sizeof(used);
   int32_t result = engine->ShowMessageBox(&p, &used);

@@ -11,18 +11,15 @@ HWND WindowOf(DuiWindow* window) {
   return window && window->state && IsWindow(window->state->hwnd) ? window->state->hwnd : nullptr;
 }
 
-DuiEffectParams Effect(int32_t type, DuiOpt flags, DuiOpt duration, DuiOpt steps, DuiOpt easing, DuiOpt routine,
-                       DuiOpt value1, DuiOpt value2, DuiOpt asynchronous) {
+// An effect's flags, routine and two further values change nothing in the kit's effects: the
+// operations take them and leave them.
+DuiEffectParams Effect(int32_t type, DuiOpt duration, DuiOpt steps, DuiOpt easing, DuiOpt asynchronous) {
   DuiEffectParams e{};
   e.size = sizeof(e);
   e.type = type;
-  e.flags = int32_t(flags.value);
   e.duration = int32_t(duration.value);
   e.steps = int32_t(steps.value);
   e.easing = int32_t(easing.value);
-  e.routine = routine.value;
-  e.value1 = int32_t(value1.value);
-  e.value2 = int32_t(value2.value);
   e.asynchronous = asynchronous.given ? int32_t(asynchronous.value) : 1;
   return e;
 }
@@ -37,10 +34,11 @@ std::vector<uint32_t> BorderColours(const void* reference) {
 
 }  // namespace
 
-bool DuiWindowBindHandle(DuiWindow* window, DuiOpt parent, HWND handle, RtByteSet* themePackage, DuiOpt themePassword,
-                         RtByteSet* backgroundImage, DuiOpt backgroundColour, DuiOpt captionButtons, DuiOpt alpha,
-                         DuiOpt fillType, const RECT* nineGrid, DuiOpt aero, const void* borderColours,
-                         DuiOpt cornerRadius, DuiOpt moveByBackground) {
+// The kit binds a window whatever its parent: the parent is taken and left.
+bool DuiWindowBindHandle(DuiWindow* window, DuiOpt /*parent*/, HWND handle, RtByteSet* themePackage,
+                         DuiOpt themePassword, RtByteSet* backgroundImage, DuiOpt backgroundColour,
+                         DuiOpt captionButtons, DuiOpt alpha, DuiOpt fillType, const RECT* nineGrid, DuiOpt aero,
+                         const void* borderColours, DuiOpt cornerRadius, DuiOpt moveByBackground) {
   const duikit::EngineTable* engine = duikit::Engine();
   if (!engine || !window || !window->state || !IsWindow(handle) || window->state->hwnd == handle) return false;
   duikit::Bytes theme = duikit::BytesOf(themePackage);
@@ -50,7 +48,6 @@ bool DuiWindowBindHandle(DuiWindow* window, DuiOpt parent, HWND handle, RtByteSe
 
   DuiBindParams p{};
   p.size = sizeof(p);
-  p.parent = parent.given ? reinterpret_cast<HWND>(parent.value) : nullptr;
   p.theme = theme.data;
   p.themeSize = theme.size;
   p.themePassword = password.c_str();
@@ -94,21 +91,21 @@ int32_t DuiWindowAlpha(DuiWindow* window, DuiOpt alpha) {
   return engine->WindowAlpha(hwnd, int32_t(alpha.value), alpha.given);
 }
 
-int32_t DuiWindowShow(DuiWindow* window, int32_t effectType, DuiOpt flags, DuiOpt duration, DuiOpt steps, DuiOpt easing,
-                      DuiOpt routine, DuiOpt value1, DuiOpt value2, DuiOpt asynchronous) {
+int32_t DuiWindowShow(DuiWindow* window, int32_t effectType, DuiOpt /*flags*/, DuiOpt duration, DuiOpt steps,
+                      DuiOpt easing, DuiOpt /*routine*/, DuiOpt /*value1*/, DuiOpt /*value2*/, DuiOpt asynchronous) {
   HWND hwnd = WindowOf(window);
   const duikit::EngineTable* engine = duikit::Engine();
   if (!hwnd || !engine) return 0;
-  DuiEffectParams e = Effect(effectType, flags, duration, steps, easing, routine, value1, value2, asynchronous);
+  DuiEffectParams e = Effect(effectType, duration, steps, easing, asynchronous);
   return engine->WindowShow(hwnd, &e);
 }
 
-void DuiWindowSetCloseEffect(DuiWindow* window, int32_t effectType, DuiOpt flags, DuiOpt duration, DuiOpt steps,
-                             DuiOpt easing, DuiOpt routine, DuiOpt value1, DuiOpt value2) {
+void DuiWindowSetCloseEffect(DuiWindow* window, int32_t effectType, DuiOpt /*flags*/, DuiOpt duration, DuiOpt steps,
+                             DuiOpt easing, DuiOpt /*routine*/, DuiOpt /*value1*/, DuiOpt /*value2*/) {
   HWND hwnd = WindowOf(window);
   const duikit::EngineTable* engine = duikit::Engine();
   if (!hwnd || !engine) return;
-  DuiEffectParams e = Effect(effectType, flags, duration, steps, easing, routine, value1, value2, DuiOpt{0, 1});
+  DuiEffectParams e = Effect(effectType, duration, steps, easing, DuiOpt{0, 1});
   engine->WindowSetCloseEffect(hwnd, &e);
 }
 

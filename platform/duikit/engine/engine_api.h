@@ -57,7 +57,6 @@ enum DuiDrawMode : int32_t {
 
 struct DuiBindParams {
   uint32_t size;
-  HWND parent;
   const uint8_t* theme;  // a theme package, null for the engine's default theme
   size_t themeSize;
   const wchar_t* themePassword;
@@ -79,9 +78,7 @@ struct DuiBindParams {
 
 struct DuiEffectParams {
   uint32_t size;
-  int32_t type, flags, duration, steps, easing;
-  intptr_t routine;
-  int32_t value1, value2;
+  int32_t type, duration, steps, easing;
   int32_t asynchronous;
 };
 
@@ -91,12 +88,11 @@ struct DuiLabelParams {
   uint32_t textColour;
   int32_t gradientMode;  // -1: no background
   uint32_t background1, background2;
-  int32_t wrap, automaticColour;
+  int32_t wrap;
   int32_t ownFont;      // face, size or style was given
   const wchar_t* face;  // null: the default font's face
   int32_t fontSize, fontStyle;
-  int32_t alignment, trimming, textEffect;
-  uint32_t textEffectColour;
+  int32_t alignment, trimming;
   int32_t border, visible;
 };
 
@@ -117,8 +113,6 @@ struct DuiButtonParams {
   int32_t ownFont;
   const wchar_t* face;
   int32_t fontSize, fontStyle;
-  int32_t textEffect;
-  uint32_t textEffectColour;
   int32_t visible;
 };
 
@@ -133,10 +127,8 @@ struct DuiMessageBoxParams {
   int32_t iconType;
   const wchar_t* const* buttonTexts;  // null: the set's own texts
   int32_t buttonTextCount;
-  int32_t defaultButton;
   int32_t glowButtons;
   int32_t width;  // 0: 320
-  intptr_t layoutRoutine, paintRoutine;
 };
 
 // The texts the box's buttons showed, for writing back to the caller.
