@@ -4,6 +4,14 @@
 //
 // Every operation runs on the UI thread. Optional arguments are DuiOpt pairs (value, given flag);
 // "by reference" arguments are addresses of variables holding an RtText, RtByteSet or rectangle.
+//
+// Objects and windows: the binding keeps no table from window handles to objects. A DuiWindow
+// holds the handle it was bound to (not owned) and tests it with IsWindow before each operation,
+// so a window destroyed behind its back makes the operations do nothing; a control holds the
+// engine's handle of its element, which names nothing once the element is gone. The engine ties
+// its own state to the window (engine/host.h). Nothing is deleted later than asked: a kit object
+// owns only memory, and destroying one leaves its window and element alone, so the program can
+// destroy its objects in the exit callback, after the windows and the engine are gone.
 #pragma once
 
 #include <cstdint>
