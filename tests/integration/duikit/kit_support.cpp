@@ -129,12 +129,13 @@ bool PumpUntil(const std::function<bool()>& done, int limitMs) {
   DWORD start = GetTickCount();
   while (!done()) {
     if (GetTickCount() - start > DWORD(limitMs)) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+      continue;
     }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
   }
   return true;
 }

@@ -42,7 +42,9 @@ const std::vector<uint8_t>& ThemeA();
 const std::vector<uint8_t>& ThemeB();
 
 void Pump(int milliseconds);
-// Pumps until `done` or the limit; the limit only keeps a broken test from hanging.
+// Handles messages until `done`, asked after each one, or the limit; the limit only keeps a broken
+// test from hanging. Asked after each message, it stops in the state waited for even when the
+// messages come in a burst (a late opening fade posts each step as soon as the last is handled).
 bool PumpUntil(const std::function<bool()>& done, int limitMs = 5000);
 
 DuiWindowInfo WindowInfo(HWND hwnd);
