@@ -3,7 +3,8 @@
 CONFESSION_CACHE=${CONFESSION_CACHE:-/var/cache/confession}
 CONFESSION_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export CONFESSION_CACHE CONFESSION_ROOT
-export WINEDEBUG=-all
+# Wine keeps its debug channels to itself unless a caller asks for some.
+export WINEDEBUG=${WINEDEBUG:--all}
 export LC_ALL=C.UTF-8
 # Wine prefixes: win64 for the x86_64 test build, win32 for the i686 product where the host runs 32-bit code.
 export CONFESSION_PREFIX64=${CONFESSION_PREFIX64:-$CONFESSION_CACHE/wine-win64}
@@ -48,6 +49,14 @@ confession_wine() { # 64|32
     wine=/usr/lib/wine/wine WINEPREFIX=$CONFESSION_PREFIX32 WINEARCH=win32
   fi
   export WINEPREFIX WINEARCH
+}
+
+# The machine type of a Windows executable, 64 (x86_64) or 32 (i686), for confession_wine. The PE
+# signature's offset stands at 0x3c; the machine word follows "PE\0\0".
+confession_pe_bits() { # exe
+  local pe
+  pe=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+  if [ "$(od -An -tx2 -j$((pe + 4)) -N2 "$1" | tr -d ' ')" = 8664 ]; then echo 64; else echo 32; fi
 }
 
 # Runs the calling script again with the arguments given, under an exclusive lock on a file that
