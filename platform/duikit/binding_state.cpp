@@ -11,4 +11,9 @@ BindingState& Binding() {
 
 const EngineTable* Engine() { return Binding().engineReady ? &Binding().engine : nullptr; }
 
+void EngineUnloaded() {
+  Binding().engineReady = false;
+  Binding().engine = EngineTable{};
+}
+
 }  // namespace duikit

@@ -29,7 +29,10 @@ struct BindingState {
 extern const wchar_t kKitWindowClass[];
 
 BindingState& Binding();
-// The engine's entry points, or null before a successful DuiEngineInit.
+// The engine's entry points, or null before a successful DuiEngineInit and once the engine is
+// unloaded.
 const EngineTable* Engine();
+// The engine's notice that it is being unloaded: its entry points are forgotten.
+void EngineUnloaded();
 
 }  // namespace duikit

@@ -99,6 +99,7 @@ void DuiEngineInit(uintptr_t engineBase, DuiOpt loadedFromMemory, RtByteSet* the
   host.smallIcon = b.smallIcon;
   host.windowsMajor = b.windowsMajor;
   host.windowsMinor = b.windowsMinor;
+  host.unloaded = &duikit::EngineUnloaded;
   if (!table.Init(&host)) return;
   b.engine = table;
   b.engineReady = true;

@@ -1,6 +1,6 @@
 // The engine's life in the process: its state is made at attach; at detach the opening threads
-// are stopped and every bound window gets its own procedure back, so that no window is left
-// calling into an unmapped image.
+// are stopped, every bound window gets its own procedure back and the binding is told, so that
+// neither a window nor the binding is left calling into an unmapped image.
 #include <windows.h>
 
 #include "platform/duikit/engine/engine_state.h"
@@ -17,6 +17,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
       if (reserved) break;
       dui::StopAllRuns();
       dui::Host::ReleaseAll();
+      if (dui::Engine().host.unloaded) dui::Engine().host.unloaded();
       dui::DestroyEngineState();
       break;
   }

@@ -29,6 +29,8 @@ struct DuiEngineHost {
   const wchar_t* className;  // the kit's window class, registered by the binding
   HICON smallIcon;
   uint32_t windowsMajor, windowsMinor;
+  // Called when the engine is unloaded from a process that goes on: its entry points are gone.
+  void (*unloaded)();
 };
 
 // DuiBindParams::captionButtons: the window's own style says which caption buttons it has.
