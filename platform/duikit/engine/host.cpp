@@ -187,6 +187,17 @@ LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       EndPaint(hwnd_, &ps);
       return 0;
     }
+    case WM_NCHITTEST:
+      // The kit draws the caption, so it says where it is: a minimised window is all caption, as
+      // the system's own are, so that a double click on it restores it where no taskbar does.
+      if (IsIconic(hwnd_)) return HTCAPTION;
+      break;
+    case WM_WINDOWPOSCHANGED: {
+      LRESULT r = PassOn(message, wParam, lParam);
+      UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+      if ((flags & SWP_SHOWWINDOW) || !(flags & SWP_NOSIZE)) presentWhole_ = true;
+      return r;
+    }
     case WM_SIZE: {
       LRESULT r = PassOn(message, wParam, lParam);
       SIZE old{buffer_.width(), buffer_.height()};

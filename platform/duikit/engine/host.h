@@ -59,10 +59,10 @@ class Host {
   // Marks the whole window, or one area of it, to be drawn again. What is marked is drawn and
   // presented once: when the message that the window is handling returns, when the entry point
   // under way (a Batch) returns, at the next paint, or at once when none of these is under way.
-  // A hidden window is drawn when it is shown.
+  // A hidden or minimised window is drawn when it shows again.
   void Invalidate();
   void Invalidate(const RECT& area);
-  // Draws and presents what is marked, when the window is shown.
+  // Draws and presents what is marked, when the window shows and is not minimised.
   void Flush();
   // Draws the whole back buffer; presents nothing.
   void Render();
@@ -164,6 +164,8 @@ class Host {
 
   bool dirty_ = false;
   RECT dirtyArea_{};
+  // Shown, restored or resized: what the window showed before may be gone, so all of it goes out.
+  bool presentWhole_ = false;
   int handling_ = 0;  // messages of this window on the stack
   int batches_ = 0;   // entry points on the stack
   int renders_ = 0;

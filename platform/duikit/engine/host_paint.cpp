@@ -12,6 +12,8 @@ namespace dui {
 void Host::EnsureBuffer() {
   RECT r{};
   GetClientRect(hwnd_, &r);
+  // A minimised window keeps its picture and its size for when it is restored.
+  if (buffer_.pixels() && (IsIconic(hwnd_) || IsRectEmpty(&r))) return;
   buffer_.Resize(std::max(1, Width(r)), std::max(1, Height(r)));
 }
 
@@ -30,10 +32,13 @@ void Host::Invalidate(const RECT& area) {
 }
 
 void Host::Flush() {
-  if (!dirty_ || destroyed_ || !(GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE)) return;
-  RECT drawn = Render(dirtyArea_);
+  if (!(dirty_ || presentWhole_) || destroyed_) return;
+  // Nothing is drawn for a hidden or minimised window until it shows again.
+  LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
+  if (!(style & WS_VISIBLE) || (style & WS_MINIMIZE)) return;
+  RECT drawn = dirty_ ? Render(dirtyArea_) : RECT{};
   RECT all{0, 0, buffer_.width(), buffer_.height()};
-  Present(EqualRect(&drawn, &all) ? nullptr : &drawn);
+  Present(presentWhole_ || EqualRect(&drawn, &all) ? nullptr : &drawn);
 }
 
 void Host::Render() { Render(RECT{0, 0, buffer_.width(), buffer_.height()}); }
@@ -74,11 +79,13 @@ RECT Host::Render(const RECT& area) {
 void Host::Present() { Present(nullptr); }
 
 void Host::Present(const RECT* area) {
-  if (effects_.running() || destroyed_ || !buffer_.pixels()) return;
+  // A layered window takes the size of what it is given: a minimised one is given nothing.
+  if (effects_.running() || destroyed_ || !buffer_.pixels() || IsIconic(hwnd_)) return;
   if (GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED)
     buffer_.PresentLayered(hwnd_, area);
   else
     InvalidateRect(hwnd_, area, FALSE);
+  if (!area) presentWhole_ = false;
 }
 
 }  // namespace dui

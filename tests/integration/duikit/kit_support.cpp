@@ -171,6 +171,13 @@ std::vector<uint32_t> BackBuffer(HWND hwnd, int* width, int* height) {
   return pixels;
 }
 
+uint32_t ScreenPixel(int x, int y) {
+  HDC screen = GetDC(nullptr);
+  COLORREF c = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c);
+}
+
 std::vector<DuiEffectFrameRecord> EffectLog(HWND hwnd, DuiEffectLogInfo* info) {
   DuiEffectLogInfo local{};
   local.size = sizeof(local);

@@ -51,6 +51,9 @@ DuiWindowInfo WindowInfo(HWND hwnd);
 DuiElementInfo ElementInfo(intptr_t element);
 DuiFontInfo DefaultFont();
 std::vector<uint32_t> BackBuffer(HWND hwnd, int* width = nullptr, int* height = nullptr);
+// What the display shows at a point of the screen, as 0x00RRGGBB: what was presented, not what
+// the back buffer holds.
+uint32_t ScreenPixel(int x, int y);
 std::vector<DuiEffectFrameRecord> EffectLog(HWND hwnd, DuiEffectLogInfo* info);
 
 // A text variable for "by reference" arguments: keeps the GBK bytes alive.

@@ -265,6 +265,61 @@ TEST_F(KitWindow, CloseCaptionButtonPostsWmCloseAndMinimiseMinimises) {
   EXPECT_TRUE(IsIconic(hwnd));
 }
 
+// The window as the display shows it: its caption strip and its white body at their places.
+bool ShowsItsPicture(HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  return r.right - r.left == 778 && r.bottom - r.top == 336 && ScreenPixel(r.left + 400, r.top + 5) == 0xFF7B8F &&
+         ScreenPixel(r.left + 400, r.top + 200) == 0xFFFFFF && ScreenPixel(r.left + 777, r.top + 335) == 0xFFFFFF;
+}
+
+TEST_F(KitWindow, MinimisedItKeepsItsPictureAndSizeAndDrawsNothingUntilRestored) {
+  DuiWindowShow(&window, 0, {}, {}, {}, {}, {}, {}, {}, {});
+  ASSERT_TRUE(PumpUntil([&] { return ShowsItsPicture(hwnd); }));
+  ShowWindow(hwnd, SW_MINIMIZE);
+  Pump(100);
+  ASSERT_TRUE(IsIconic(hwnd));
+  const int renders = WindowInfo(hwnd).renders;
+  DuiWindowAlpha(&window, DuiGiven(255));  // a change to draw
+  Pump(100);
+  EXPECT_EQ(WindowInfo(hwnd).renders, renders);
+  WINDOWPLACEMENT place{};
+  place.length = sizeof(place);
+  GetWindowPlacement(hwnd, &place);
+  EXPECT_EQ(place.rcNormalPosition.right - place.rcNormalPosition.left, 778);
+  EXPECT_EQ(place.rcNormalPosition.bottom - place.rcNormalPosition.top, 336);
+
+  ShowWindow(hwnd, SW_RESTORE);  // as the run time does when a loaded window is loaded again
+  EXPECT_EQ(WindowInfo(hwnd).renders, renders + 1);
+  int w = 0, h = 0;
+  BackBuffer(hwnd, &w, &h);
+  EXPECT_EQ(w, 778);
+  EXPECT_EQ(h, 336);
+  EXPECT_TRUE(PumpUntil([&] { return ShowsItsPicture(hwnd); }));
+}
+
+TEST_F(KitWindow, HiddenThenShownItShowsItsWholePictureAgain) {
+  DuiWindowShow(&window, 0, {}, {}, {}, {}, {}, {}, {}, {});
+  ASSERT_TRUE(PumpUntil([&] { return ShowsItsPicture(hwnd); }));
+  ShowWindow(hwnd, SW_HIDE);
+  Pump(100);
+  SetWindowTextW(hwnd, L"答应我嘛");  // changes the caption strip only
+  ShowWindow(hwnd, SW_SHOW);
+  EXPECT_TRUE(PumpUntil([&] { return ShowsItsPicture(hwnd); }));
+}
+
+TEST_F(KitWindow, AMinimisedWindowIsAllCaption) {
+  DuiWindowShow(&window, 0, {}, {}, {}, {}, {}, {}, {}, {});
+  EXPECT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(100 + 400, 100 + 200)), HTCLIENT);
+  ShowWindow(hwnd, SW_MINIMIZE);
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  EXPECT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(r.left + 2, r.top + 2)), HTCAPTION);
+  // A double click on it restores it, where no taskbar would.
+  SendMessageW(hwnd, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(r.left + 2, r.top + 2));
+  EXPECT_FALSE(IsIconic(hwnd));
+}
+
 TEST_F(KitWindow, PressOnTheBackgroundOrTheStripMovesTheWindow) {
   for (POINT p : {POINT{400, 200}, POINT{300, 15}, POINT{2, 330}}) {
     int before = log.captionDrags;
