@@ -120,12 +120,15 @@ class Host {
   void Detach();  // puts the old procedure back and forgets the handle
 
   void EnsureBuffer();
+  void Mark(const RECT& area);    // to be drawn, without drawing
   RECT Render(const RECT& area);  // the part drawn
   void Present(const RECT* area);
 
   // Mouse (host_mouse.cpp).
   LRESULT OnMouse(UINT message, WPARAM wParam, LPARAM lParam);
   void Run(const std::vector<Route>& routes);
+  // Elements moved, appeared or went under a still pointer: hover follows it before the drawing.
+  void SettleHover();
   std::vector<HitItem> HitItems() const;
   int32_t CallElement(Element* element, int32_t event, POINT local);
   void Focus(int index);

@@ -116,6 +116,22 @@ void Host::Run(const std::vector<Route>& routes) {
   flush();
 }
 
+void Host::SettleHover() {
+  // Only while the pointer is over the window, as its mouse messages tell.
+  if (!tracking_) return;
+  POINT p{};
+  GetCursorPos(&p);
+  ScreenToClient(hwnd_, &p);
+  for (const Route& r : router_.Settle(HitItems(), p)) {
+    Element* e = elements_[r.element].get();
+    if (r.kind == RouteKind::kEnter)
+      e->OnEnter();
+    else
+      e->OnLeave();
+    Mark(e->rect);
+  }
+}
+
 int32_t Host::CallElement(Element* element, int32_t event, POINT local) {
   const EventBinding* binding = element->Binding(event);
   if (!binding) return 0;

@@ -22,13 +22,17 @@ RECT Host::ClientRect() const { return Deflate(RECT{0, 0, buffer_.width(), buffe
 void Host::Invalidate() { Invalidate(RECT{0, 0, buffer_.width(), buffer_.height()}); }
 
 void Host::Invalidate(const RECT& area) {
+  Mark(area);
+  if (handling_ == 0 && batches_ == 0) Flush();
+}
+
+void Host::Mark(const RECT& area) {
   if (destroyed_ || IsRectEmpty(&area)) return;
   if (dirty_)
     UnionRect(&dirtyArea_, &dirtyArea_, &area);
   else
     dirtyArea_ = area;
   dirty_ = true;
-  if (handling_ == 0 && batches_ == 0) Flush();
 }
 
 void Host::Flush() {
@@ -36,6 +40,7 @@ void Host::Flush() {
   // Nothing is drawn for a hidden or minimised window until it shows again.
   LONG style = GetWindowLongW(hwnd_, GWL_STYLE);
   if (!(style & WS_VISIBLE) || (style & WS_MINIMIZE)) return;
+  SettleHover();
   RECT drawn = dirty_ ? Render(dirtyArea_) : RECT{};
   RECT all{0, 0, buffer_.width(), buffer_.height()};
   Present(presentWhole_ || EqualRect(&drawn, &all) ? nullptr : &drawn);

@@ -589,16 +589,55 @@ TEST_F(KitButtons, AHiddenWindowIsDrawnOnceWhenShownNotAtEachChange) {
   EXPECT_NE(Pixel(kOnNo.x, kOnNo.y), 0xFFFFFFFFu);
 }
 
+// The real pointer rests at a point of the test window (at 100, 100) for the test, then goes back
+// to the screen's corner, away from the next test's window.
+class PointerAt {
+ public:
+  PointerAt(int x, int y) { SetCursorPos(100 + x, 100 + y); }
+  ~PointerAt() { SetCursorPos(0, 0); }
+};
+
 TEST_F(KitButtons, AMoveThatDodgesIsDrawnOnceWhenItsHandlingReturns) {
   DuiWindowShow(&window, 0, {}, {}, {}, {}, {}, {}, {}, {});
   gDodging = &noButton;
   DuiButtonSetOnMouseMove(&noButton, Dodge, {});
   const int before = WindowInfo(hwnd).renders;
+  PointerAt pointer(kOnNo.x, kOnNo.y);
   Send(WM_MOUSEMOVE, kOnNo);  // the hover, the move and the caption
   EXPECT_EQ(WindowInfo(hwnd).renders, before + 1);
   EXPECT_EQ(Pixel(497, 290), 0xFFFFFFFFu);  // gone from its old place
   EXPECT_NE(Pixel(430, 48), 0xFFFFFFFFu);   // drawn at the new one
   EXPECT_STREQ(ElementInfo(no).text, L"答应我嘛");
+  EXPECT_EQ(ElementInfo(no).state, 0);  // the pointer stayed behind
+}
+
+TEST_F(KitButtons, HoverFollowsAButtonThatMovesUnderTheStillPointerInTheSameDrawing) {
+  DuiWindowShow(&window, 0, {}, {}, {}, {}, {}, {}, {}, {});
+  // "不行" as it is drawn, standing at `top`.
+  auto face = [&](int top) {
+    std::vector<uint32_t> all = Pixels(), part;
+    for (int y = top; y < top + 56; ++y)
+      part.insert(part.end(), all.begin() + y * width + 420, all.begin() + y * width + 575);
+    return part;
+  };
+  const std::vector<uint32_t> normal = face(250);
+  PointerAt pointer(kOnNo.x, kOnNo.y);
+  Send(WM_MOUSEMOVE, kOnNo);
+  ASSERT_EQ(ElementInfo(no).state, 1);
+  const std::vector<uint32_t> hovered = face(250);
+  ASSERT_NE(hovered, normal);
+
+  // Away from the pointer, and no mouse message after.
+  const int before = WindowInfo(hwnd).renders;
+  DuiButtonTop(&noButton, DuiGiven(100));
+  EXPECT_EQ(WindowInfo(hwnd).renders, before + 1);
+  EXPECT_EQ(ElementInfo(no).state, 0);
+  EXPECT_EQ(face(100), normal);
+  // Back under it.
+  DuiButtonTop(&noButton, DuiGiven(250));
+  EXPECT_EQ(WindowInfo(hwnd).renders, before + 2);
+  EXPECT_EQ(ElementInfo(no).state, 1);
+  EXPECT_EQ(face(250), hovered);
 }
 
 }  // namespace

@@ -150,4 +150,57 @@ TEST(MouseRouter, DoubleClickAndRightButtons) {
   EXPECT_EQ(Describe(router.RightUp(items, POINT{5, 5})), "leave1 enter0 rup0");
 }
 
+TEST(MouseRouter, SettlingFollowsElementsThatMovedUnderAStillPointer) {
+  struct Case {
+    const char* what;
+    POINT pointer;
+    void (*change)(std::vector<HitItem>& items);
+    const char* want;
+  } cases[] = {
+      {"nothing moved", {20, 110}, [](std::vector<HitItem>&) {}, ""},
+      {"the hovered button went away",
+       {20, 110},
+       [](std::vector<HitItem>& i) {
+         i[1].rect = {10, 200, 110, 240};
+       },
+       "leave1"},
+      {"it was hidden", {20, 110}, [](std::vector<HitItem>& i) { i[1].visible = false; }, "leave1"},
+      {"another came over it",
+       {20, 110},
+       [](std::vector<HitItem>& i) {
+         i[2].rect = {0, 90, 100, 130};
+       },
+       "leave1 enter2"},
+      {"one appeared over it",
+       {20, 110},
+       [](std::vector<HitItem>& i) {
+         i.push_back({{0, 100, 50, 150}, true, true, true});
+       },
+       "leave1 enter3"},
+      {"one came under a pointer over nothing",
+       {300, 300},
+       [](std::vector<HitItem>& i) {
+         i[1].rect = {250, 250, 350, 350};
+       },
+       "enter1"},
+  };
+  for (const Case& c : cases) {
+    std::vector<HitItem> items = Items();
+    MouseRouter router;
+    router.Move(items, c.pointer);
+    c.change(items);
+    EXPECT_EQ(Describe(router.Settle(items, c.pointer)), c.want) << c.what;
+    EXPECT_EQ(Describe(router.Settle(items, c.pointer)), "") << c.what << ", settled once";
+  }
+}
+
+TEST(MouseRouter, APressedElementKeepsTheMouseWhileOthersMove) {
+  std::vector<HitItem> items = Items();
+  MouseRouter router;
+  router.LeftDown(items, POINT{20, 110}, false);
+  items[1].rect = {10, 200, 110, 240};
+  EXPECT_EQ(Describe(router.Settle(items, POINT{20, 110})), "");
+  EXPECT_EQ(Describe(router.LeftUp(items, POINT{20, 110})), "release1 leave1");
+}
+
 }  // namespace

@@ -13,6 +13,11 @@ bool Holds(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.
 
 }  // namespace
 
+bool operator==(const HitItem& a, const HitItem& b) {
+  return EqualRect(&a.rect, &b.rect) && a.visible == b.visible && a.enabled == b.enabled &&
+         a.takesLeftButton == b.takesLeftButton;
+}
+
 int HitTest(const std::vector<HitItem>& items, POINT p) {
   for (int i = int(items.size()) - 1; i >= 0; --i) {
     const HitItem& item = items[i];
@@ -30,6 +35,7 @@ void MouseRouter::Track(const std::vector<HitItem>& items, int under, POINT p, s
 
 std::vector<Route> MouseRouter::Move(const std::vector<HitItem>& items, POINT p) {
   std::vector<Route> out;
+  items_ = items;
   if (pressed_ >= 0) {
     out.push_back({RouteKind::kMove, pressed_, Local(items, pressed_, p)});
     return out;
@@ -41,6 +47,7 @@ std::vector<Route> MouseRouter::Move(const std::vector<HitItem>& items, POINT p)
 
 std::vector<Route> MouseRouter::LeftDown(const std::vector<HitItem>& items, POINT p, bool doubleClick) {
   std::vector<Route> out;
+  items_ = items;
   if (pressed_ >= 0) return out;  // a second button press while one is held changes nothing
   // Elements may have moved under a resting cursor since the last move.
   int under = HitTest(items, p);
@@ -57,6 +64,7 @@ std::vector<Route> MouseRouter::LeftDown(const std::vector<HitItem>& items, POIN
 
 std::vector<Route> MouseRouter::LeftUp(const std::vector<HitItem>& items, POINT p) {
   std::vector<Route> out;
+  items_ = items;
   if (pressed_ < 0) return out;
   int element = pressed_;
   pressed_ = -1;
@@ -72,6 +80,7 @@ std::vector<Route> MouseRouter::LeftUp(const std::vector<HitItem>& items, POINT 
 
 std::vector<Route> MouseRouter::RightDown(const std::vector<HitItem>& items, POINT p) {
   std::vector<Route> out;
+  items_ = items;
   int under = pressed_ >= 0 ? pressed_ : HitTest(items, p);
   if (pressed_ < 0) Track(items, under, p, &out);
   if (under >= 0) out.push_back({RouteKind::kRightDown, under, Local(items, under, p)});
@@ -80,6 +89,7 @@ std::vector<Route> MouseRouter::RightDown(const std::vector<HitItem>& items, POI
 
 std::vector<Route> MouseRouter::RightUp(const std::vector<HitItem>& items, POINT p) {
   std::vector<Route> out;
+  items_ = items;
   int under = pressed_ >= 0 ? pressed_ : HitTest(items, p);
   if (pressed_ < 0) Track(items, under, p, &out);
   if (under >= 0) out.push_back({RouteKind::kRightUp, under, Local(items, under, p)});
@@ -102,6 +112,14 @@ std::vector<Route> MouseRouter::CaptureLost() {
   out.push_back({RouteKind::kRelease, element, POINT{-1, -1}});
   out.push_back({RouteKind::kLeave, element, POINT{-1, -1}});
   if (hot_ == element) hot_ = -1;
+  return out;
+}
+
+std::vector<Route> MouseRouter::Settle(const std::vector<HitItem>& items, POINT p) {
+  std::vector<Route> out;
+  if (pressed_ >= 0 || items == items_) return out;
+  items_ = items;
+  Track(items, HitTest(items, p), p, &out);
   return out;
 }
 

@@ -16,6 +16,7 @@ struct HitItem {
   bool enabled;
   bool takesLeftButton;
 };
+bool operator==(const HitItem& a, const HitItem& b);
 
 enum class RouteKind {
   kLeave,
@@ -50,12 +51,17 @@ class MouseRouter {
   std::vector<Route> LeftWindow();
   // The capture was taken away while an element was pressed: it is released without a click.
   std::vector<Route> CaptureLost();
+  // The pointer at `p` stayed while elements moved, appeared or went: hover follows what lies
+  // under it now. Enter and leave only, and nothing while the items are as last routed or an
+  // element is pressed.
+  std::vector<Route> Settle(const std::vector<HitItem>& items, POINT p);
 
   int hot() const { return hot_; }
   int pressed() const { return pressed_; }
 
  private:
   void Track(const std::vector<HitItem>& items, int under, POINT p, std::vector<Route>* out);
+  std::vector<HitItem> items_;  // as the pointer last found them
   int hot_ = -1;
   int pressed_ = -1;
 };
