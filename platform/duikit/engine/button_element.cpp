@@ -10,8 +10,6 @@ namespace dui {
 
 namespace {
 
-const char* const kStateNames[3] = {"normal", "highlight", "down"};
-
 // Without a theme entry: a rounded face whose fill and outline follow the state.
 struct Fallback {
   uint32_t fill, border;
@@ -19,6 +17,11 @@ struct Fallback {
 const Fallback kFallback[3] = {{0xFFF4F7FB, 0xFFB8C4D6}, {0xFFE6F0FF, 0xFF6FA3E0}, {0xFFCFE0F7, 0xFF3A7BD5}};
 
 }  // namespace
+
+const char* ThemeImageName(ButtonState state) {
+  static const char* const kNames[3] = {"normal", "highlight", "down"};
+  return kNames[state];
+}
 
 ButtonElement::ButtonElement(Host* host, const RECT& bounds, const DuiButtonParams& p, const char* part)
     : Element(host, kKindButton, bounds), part_(part), caption_(p.caption ? p.caption : L""), colour_(p.textColour) {
@@ -78,7 +81,7 @@ const Gdiplus::Font* ButtonElement::Font() {
 
 void ButtonElement::Paint(Canvas& canvas) {
   const ThemePart* part = host() ? host()->Part(part_) : nullptr;
-  const ThemeImage* image = FindImage(part, kStateNames[state_]);
+  const ThemeImage* image = FindImage(part, ThemeImageName(state_));
   if (!image) image = FindImage(part, "normal");
   RECT margin{4, 2, 4, 2};
   if (image) {

@@ -12,7 +12,10 @@
 
 namespace dui {
 
+// A push button's states, which caption buttons share.
 enum ButtonState { kStateNormal = 0, kStateHighlight = 1, kStateDown = 2 };
+// The name of a state's image in a theme entry: "normal", "highlight" or "down".
+const char* ThemeImageName(ButtonState state);
 
 class ButtonElement : public Element {
  public:
@@ -47,7 +50,7 @@ class ButtonElement : public Element {
   uint32_t colour_;
   FontSpec font_;
   std::unique_ptr<Gdiplus::Font> cachedFont_;
-  int state_ = kStateNormal;
+  ButtonState state_ = kStateNormal;
   bool pressed_ = false;
 };
 

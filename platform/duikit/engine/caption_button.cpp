@@ -6,10 +6,6 @@
 
 namespace dui {
 
-namespace {
-const char* const kStateNames[3] = {"normal", "highlight", "down"};
-}
-
 CaptionButton::CaptionButton(Host* host, int captionKind)
     : Element(host, kKindCaptionButton, RECT{0, 0, 0, 0}), captionKind_(captionKind) {}
 
@@ -27,20 +23,20 @@ const char* CaptionButton::PartName() const {
 int CaptionButton::PreferredWidth() const {
   const ThemePart* part = host()->Part(PartName());
   if (const ThemeImage* image = FindImage(part, "normal")) return part->Int("width", image->width);
-  return part ? part->Int("width", 32) : 32;
+  return part ? part->Int("width", kCaptionButtonWidth) : kCaptionButtonWidth;
 }
 
 void CaptionButton::Paint(Canvas& canvas) {
   const ThemePart* part = host()->Part(PartName());
-  const ThemeImage* image = FindImage(part, kStateNames[state_]);
+  const ThemeImage* image = FindImage(part, ThemeImageName(state_));
   if (!image) image = FindImage(part, "normal");
   if (image) {
     canvas.Stretch(image->pixels.data(), image->width, image->height, rect);
     return;
   }
   // Plain glyphs in white over a shade that follows the state.
-  if (state_ == 1) canvas.Fill(rect, captionKind_ == kCaptionClose ? 0xFFE81123 : 0x33FFFFFF);
-  if (state_ == 2) canvas.Fill(rect, captionKind_ == kCaptionClose ? 0xFFB00E1C : 0x55FFFFFF);
+  if (state_ == kStateHighlight) canvas.Fill(rect, captionKind_ == kCaptionClose ? 0xFFE81123 : 0x33FFFFFF);
+  if (state_ == kStateDown) canvas.Fill(rect, captionKind_ == kCaptionClose ? 0xFFB00E1C : 0x55FFFFFF);
   float cx = (rect.left + rect.right) / 2.0f, cy = (rect.top + rect.bottom) / 2.0f;
   const uint32_t white = 0xFFFFFFFF;
   if (captionKind_ == kCaptionClose) {

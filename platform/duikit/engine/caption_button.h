@@ -1,10 +1,15 @@
 // The caption strip's buttons: close posts WM_CLOSE, so that the window's close convention
 // decides; minimise and maximise go through the system command, as the system's buttons would.
+// Like every element it has no window of its own: its host owns it and lays it out.
 #pragma once
 
+#include "platform/duikit/engine/button_element.h"
 #include "platform/duikit/engine/element.h"
 
 namespace dui {
+
+// A caption button's width where the theme gives none.
+constexpr int kCaptionButtonWidth = 32;
 
 class CaptionButton : public Element {
  public:
@@ -17,16 +22,16 @@ class CaptionButton : public Element {
   bool TakesLeftButton() const override { return true; }
   void Paint(Canvas& canvas) override;
   void Describe(DuiElementInfo* info) const override;
-  void OnEnter() override { state_ = pressed_ ? 2 : 1; }
-  void OnLeave() override { state_ = pressed_ ? state_ : 0; }
-  void OnPress() override { pressed_ = true, state_ = 2; }
-  void OnRelease() override { pressed_ = false, state_ = 1; }
+  void OnEnter() override { state_ = pressed_ ? kStateDown : kStateHighlight; }
+  void OnLeave() override { state_ = pressed_ ? state_ : kStateNormal; }
+  void OnPress() override { pressed_ = true, state_ = kStateDown; }
+  void OnRelease() override { pressed_ = false, state_ = kStateHighlight; }
   void OnClick() override;
 
  private:
   const char* PartName() const;
   int captionKind_;
-  int state_ = 0;
+  ButtonState state_ = kStateNormal;
   bool pressed_ = false;
 };
 

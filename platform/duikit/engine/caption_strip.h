@@ -16,6 +16,9 @@ namespace dui {
 
 class Canvas;
 
+// The strip's height where the theme gives none.
+constexpr int kCaptionHeight = 30;
+
 class CaptionStrip {
  public:
   // `iconRect` is where the icon goes when `showIcon`; the title ends at `textRight`.
