@@ -1,5 +1,9 @@
 // The binding's process-wide state: what DuiModuleSetup prepared, and the engine's entry points
-// as DuiEngineInit found them in the mapped image. UI thread only.
+// as DuiEngineInit found them in the mapped image, until the engine says it is unloaded. UI
+// thread only.
+//
+// Nothing here is tied to a window: a kit object keeps its window's handle and asks the engine,
+// which ties its hosts to the windows; nothing of the binding is deleted late.
 #pragma once
 
 #include <cstdint>

@@ -28,11 +28,6 @@ T* ElementAs(intptr_t handle, int kind) {
   return e && e->kind() == kind ? static_cast<T*>(e) : nullptr;
 }
 
-Host* HostOf(HWND hwnd) {
-  Host* h = Host::From(hwnd);
-  return h && !h->destroyed() ? h : nullptr;
-}
-
 }  // namespace
 
 extern "C" {
@@ -77,34 +72,34 @@ int32_t DuiE_WindowBind(HWND window, const DuiBindParams* params) {
 }
 
 void DuiE_WindowSetOnClose(HWND window, DuiEngineCallback callback, intptr_t userData) {
-  if (Host* h = HostOf(window)) h->SetOnClose(callback, userData);
+  if (Host* h = Host::Live(window)) h->SetOnClose(callback, userData);
 }
 
 int32_t DuiE_WindowBorderInset(HWND window, int32_t flag, int32_t given) {
-  Host* h = HostOf(window);
+  Host* h = Host::Live(window);
   return h ? h->SetBorderInset(flag, given != 0) : 0;
 }
 
 int32_t DuiE_WindowAlpha(HWND window, int32_t alpha, int32_t given) {
-  Host* h = HostOf(window);
+  Host* h = Host::Live(window);
   return h ? h->SetAlpha(alpha, given != 0) : -1;
 }
 
 int32_t DuiE_WindowShow(HWND window, const DuiEffectParams* effect) {
-  Host* h = HostOf(window);
+  Host* h = Host::Live(window);
   if (!h || !Valid(effect)) return 0;
   return h->Show(*effect);
 }
 
 void DuiE_WindowSetCloseEffect(HWND window, const DuiEffectParams* effect) {
-  Host* h = HostOf(window);
+  Host* h = Host::Live(window);
   if (h && Valid(effect)) h->SetCloseEffect(*effect);
 }
 
 intptr_t DuiE_RunWindowLoop(HWND window, int32_t given) { return RunWindowLoop(window, given != 0); }
 
 intptr_t DuiE_LabelCreate(HWND host, const RECT* rect, const DuiLabelParams* params) {
-  Host* h = HostOf(host);
+  Host* h = Host::Live(host);
   if (!h || !rect || !Valid(params)) return 0;
   return h->Add(std::make_unique<LabelElement>(h, *rect, *params))->id();
 }
@@ -131,7 +126,7 @@ void DuiE_LabelSetTextColour(intptr_t element, uint32_t colour) {
 
 intptr_t DuiE_ImageBoxCreate(HWND host, const RECT* rect, const uint8_t* picture, size_t size,
                              const DuiImageBoxParams* params) {
-  Host* h = HostOf(host);
+  Host* h = Host::Live(host);
   if (!h || !rect || !Valid(params)) return 0;
   auto* box = h->Add(std::make_unique<ImageBoxElement>(h, *rect, picture, size, *params));
   box->Arm();
@@ -139,7 +134,7 @@ intptr_t DuiE_ImageBoxCreate(HWND host, const RECT* rect, const uint8_t* picture
 }
 
 intptr_t DuiE_ButtonCreate(HWND host, const RECT* rect, const DuiButtonParams* params) {
-  Host* h = HostOf(host);
+  Host* h = Host::Live(host);
   if (!h || !rect || !Valid(params)) return 0;
   return h->Add(std::make_unique<ButtonElement>(h, *rect, *params, "Button"))->id();
 }

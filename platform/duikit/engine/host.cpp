@@ -37,25 +37,38 @@ Host::~Host() {
 
 Host* Host::From(HWND hwnd) { return hwnd ? static_cast<Host*>(GetPropW(hwnd, kHostProperty)) : nullptr; }
 
+Host* Host::Live(HWND hwnd) {
+  Host* h = From(hwnd);
+  return h && !h->destroyed() ? h : nullptr;
+}
+
 Host* Host::Bind(HWND hwnd, const DuiBindParams& p) {
   if (!IsWindow(hwnd) || From(hwnd)) return nullptr;
   // The kit's procedure and its state live on the thread that owns the window.
   if (GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId()) return nullptr;
   Host* h = new Host(hwnd);
   h->ownTheme_ = Theme::Load(p.theme, p.themeSize, p.themePassword);
+  DWORD style = h->TakeOverFrame();
+  h->SetUpLook(p);
+  h->AddCaption(p.captionButtons, style);
+  h->Attach();
+  return h;
+}
 
-  DWORD style = GetWindowLongW(hwnd, GWL_STYLE);
-  h->captionKinds_ = CaptionButtonsFor(p.captionButtons, style);
-  bool hadCaption = (style & WS_CAPTION) == WS_CAPTION;
-  SetWindowLongW(hwnd, GWL_STYLE, (style & ~(WS_CAPTION | WS_THICKFRAME | WS_CHILD)) | WS_POPUP | WS_SYSMENU);
-  DWORD ex = GetWindowLongW(hwnd, GWL_EXSTYLE);
-  SetWindowLongW(hwnd, GWL_EXSTYLE,
+DWORD Host::TakeOverFrame() {
+  DWORD style = GetWindowLongW(hwnd_, GWL_STYLE);
+  SetWindowLongW(hwnd_, GWL_STYLE, (style & ~(WS_CAPTION | WS_THICKFRAME | WS_CHILD)) | WS_POPUP | WS_SYSMENU);
+  DWORD ex = GetWindowLongW(hwnd_, GWL_EXSTYLE);
+  SetWindowLongW(hwnd_, GWL_EXSTYLE,
                  ex & ~(WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_WINDOWEDGE | WS_EX_STATICEDGE));
-  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  return style;
+}
 
-  const ThemePart* window = h->Part("Window");
-  FrameLook& look = h->frame_;
+void Host::SetUpLook(const DuiBindParams& p) {
+  const ThemePart* window = Part("Window");
+  FrameLook& look = frame_;
   look.background =
       p.backgroundColourGiven ? p.backgroundColour : (window ? window->Colour("background", 0xFFFFFFFF) : 0xFFFFFFFF);
   DecodedPicture picture;
@@ -67,9 +80,9 @@ Host* Host::Bind(HWND hwnd, const DuiBindParams& p) {
   }
   look.fillType = p.fillType;
   look.grid = p.nineGrid;
-  h->alpha_ = p.alpha;
-  h->alphaGiven_ = p.alphaGiven != 0;
-  const ThemePart* frame = h->Part("Frame");
+  alpha_ = p.alpha;
+  alphaGiven_ = p.alphaGiven != 0;
+  const ThemePart* frame = Part("Frame");
   look.cornerRadius =
       p.cornerRadius == kDuiThemeCornerRadius ? (frame ? frame->Int("radius", 0) : 0) : std::max(0, p.cornerRadius);
   for (int i = 0; i < p.borderColourCount && p.borderColours; ++i) look.borderColours.push_back(p.borderColours[i]);
@@ -77,26 +90,29 @@ Host* Host::Bind(HWND hwnd, const DuiBindParams& p) {
     uint32_t colour = frame->Colour("border", 0);
     if (colour >> 24) look.borderColours.push_back(colour);
   }
-  h->borderInset_ = look.borderColours.empty() ? 0 : 1;
-  h->moveByBackground_ = p.moveByBackground != 0;
-  h->aeroKept_ = AeroKept(p.aero != 0, Engine().host.windowsMajor, Engine().host.windowsMinor, h->alphaGiven_);
+  borderInset_ = look.borderColours.empty() ? 0 : 1;
+  moveByBackground_ = p.moveByBackground != 0;
+  aeroKept_ = AeroKept(p.aero != 0, Engine().host.windowsMajor, Engine().host.windowsMinor, alphaGiven_);
+}
 
-  if (hadCaption || h->captionKinds_) {
-    const ThemePart* caption = h->Part("Caption");
-    h->captionHeight_ = caption ? caption->Int("height", 30) : 30;
+void Host::AddCaption(int requested, DWORD style) {
+  captionKinds_ = CaptionButtonsFor(requested, style);
+  if ((style & WS_CAPTION) == WS_CAPTION || captionKinds_) {
+    const ThemePart* caption = Part("Caption");
+    captionHeight_ = caption ? caption->Int("height", kCaptionHeight) : kCaptionHeight;
   }
   const int kinds[3] = {kCaptionClose, kCaptionMaximise, kCaptionMinimise};
   for (int kind : kinds)
-    if (h->captionKinds_ & kind) h->captionButtons_.push_back(h->Add(std::make_unique<CaptionButton>(h, kind)));
+    if (captionKinds_ & kind) captionButtons_.push_back(Add(std::make_unique<CaptionButton>(this, kind)));
+}
 
-  SetPropW(hwnd, kHostProperty, h);
-  h->oldProc_ =
-      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Host::Proc)));
-  h->EnsureBuffer();
-  h->LayoutCaptionButtons();
-  if (h->alpha_ != -1) h->MakeLayered();
-  h->Invalidate();
-  return h;
+void Host::Attach() {
+  SetPropW(hwnd_, kHostProperty, this);
+  oldProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Host::Proc)));
+  EnsureBuffer();
+  LayoutCaptionButtons();
+  if (alpha_ != -1) MakeLayered();
+  Invalidate();
 }
 
 void Host::ReleaseAll() {
@@ -122,7 +138,7 @@ void Host::Detach() {
 
 void Host::LayoutCaptionButtons() {
   if (captionButtons_.empty()) return;
-  int widths[3] = {32, 32, 32};
+  int widths[3] = {kCaptionButtonWidth, kCaptionButtonWidth, kCaptionButtonWidth};
   for (Element* e : captionButtons_) {
     auto* b = static_cast<CaptionButton*>(e);
     int index = b->captionKind() == kCaptionClose ? 0 : b->captionKind() == kCaptionMaximise ? 1 : 2;
@@ -177,38 +193,18 @@ LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return 1;
-    case WM_PAINT: {
-      // A layered window shows what was presented; the end of this message presents what is marked.
-      bool layered = (GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-      if (!layered && dirty_) Render(dirtyArea_);
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      if (!layered) buffer_.CopyTo(dc);
-      EndPaint(hwnd_, &ps);
+    case WM_PAINT:
+      OnPaint();
       return 0;
-    }
     case WM_NCHITTEST:
       // The kit draws the caption, so it says where it is: a minimised window is all caption, as
       // the system's own are, so that a double click on it restores it where no taskbar does.
       if (IsIconic(hwnd_)) return HTCAPTION;
       break;
-    case WM_WINDOWPOSCHANGED: {
-      LRESULT r = PassOn(message, wParam, lParam);
-      UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
-      if ((flags & SWP_SHOWWINDOW) || !(flags & SWP_NOSIZE)) presentWhole_ = true;
-      return r;
-    }
-    case WM_SIZE: {
-      LRESULT r = PassOn(message, wParam, lParam);
-      SIZE old{buffer_.width(), buffer_.height()};
-      EnsureBuffer();
-      // The first show reports the size the window had all along.
-      if (buffer_.width() != old.cx || buffer_.height() != old.cy) {
-        LayoutCaptionButtons();
-        Invalidate();
-      }
-      return r;
-    }
+    case WM_WINDOWPOSCHANGED:
+      return OnWindowPosChanged(wParam, lParam);
+    case WM_SIZE:
+      return OnSize(wParam, lParam);
     case WM_SETTEXT:
     case WM_SETICON: {
       LRESULT r = PassOn(message, wParam, lParam);
@@ -236,26 +232,12 @@ LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_TIMER:
-      for (auto& e : elements_) {
-        if (UINT_PTR(e->id()) == wParam) {
-          e->OnTimer();
-          return 0;
-        }
-      }
+      if (OnTimer(wParam)) return 0;
       break;
     case WM_CLOSE:
       return OnClose(wParam, lParam);
-    case WM_NCDESTROY: {
-      effects_.AbortOpening();
-      for (auto& e : elements_) {
-        KillTimer(hwnd_, UINT_PTR(e->id()));
-        e->Retire();
-      }
-      Detach();
-      LRESULT r = PassOn(message, wParam, lParam);
-      destroyed_ = true;  // deleted when the last Use on the stack ends
-      return r;
-    }
+    case WM_NCDESTROY:
+      return OnNcDestroy(wParam, lParam);
     default:
       if (message == Engine().effectMessage && message != 0) {
         effects_.OnStep(reinterpret_cast<OpeningRun*>(lParam), wParam);
@@ -264,6 +246,57 @@ LRESULT Host::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return PassOn(message, wParam, lParam);
+}
+
+void Host::OnPaint() {
+  // A layered window shows what was presented; the end of this message presents what is marked.
+  bool layered = (GetWindowLongW(hwnd_, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+  if (!layered && dirty_) Render(dirtyArea_);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  if (!layered) buffer_.CopyTo(dc);
+  EndPaint(hwnd_, &ps);
+}
+
+LRESULT Host::OnWindowPosChanged(WPARAM wParam, LPARAM lParam) {
+  LRESULT r = PassOn(WM_WINDOWPOSCHANGED, wParam, lParam);
+  UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+  if ((flags & SWP_SHOWWINDOW) || !(flags & SWP_NOSIZE)) presentWhole_ = true;
+  return r;
+}
+
+LRESULT Host::OnSize(WPARAM wParam, LPARAM lParam) {
+  LRESULT r = PassOn(WM_SIZE, wParam, lParam);
+  SIZE old{buffer_.width(), buffer_.height()};
+  EnsureBuffer();
+  // The first show reports the size the window had all along.
+  if (buffer_.width() != old.cx || buffer_.height() != old.cy) {
+    LayoutCaptionButtons();
+    Invalidate();
+  }
+  return r;
+}
+
+bool Host::OnTimer(WPARAM id) {
+  for (auto& e : elements_) {
+    if (UINT_PTR(e->id()) == id) {
+      e->OnTimer();
+      return true;
+    }
+  }
+  return false;
+}
+
+LRESULT Host::OnNcDestroy(WPARAM wParam, LPARAM lParam) {
+  effects_.AbortOpening();
+  for (auto& e : elements_) {
+    KillTimer(hwnd_, UINT_PTR(e->id()));
+    e->Retire();
+  }
+  Detach();
+  LRESULT r = PassOn(WM_NCDESTROY, wParam, lParam);
+  destroyed_ = true;  // deleted when the last Use on the stack ends
+  return r;
 }
 
 int Host::SetBorderInset(int flag, bool given) {

@@ -2,9 +2,14 @@
 // window's messages, owns the elements laid over the window and routes the mouse to them, and
 // keeps the close convention; its frame, caption strip and effects have parts of their own.
 //
-// Handler convention: the replaced procedure sees every message the kit does not consume. A host
-// is never deleted inside one of its own handlers: WM_NCDESTROY only marks it, and the last
-// HostUse on the stack deletes it.
+// Handler convention: the replaced procedure sees every message the kit does not consume.
+//
+// Tie to the window: a window property names the host, set at binding and removed at
+// WM_NCDESTROY. The window was made by someone else before the kit took it over, so neither its
+// creation parameters nor its user data are the kit's to use.
+// Deletion is deferred: a host is never deleted inside one of its own handlers, which may run
+// nested loops (effects, message boxes, the program's callbacks). WM_NCDESTROY only marks it, and
+// the last Host::Use on the stack deletes it; the engine's unloading deletes the rest.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +39,8 @@ class Host {
   // Null when the handle names no window or the window is bound already.
   static Host* Bind(HWND hwnd, const DuiBindParams& params);
   static Host* From(HWND hwnd);
+  // The host of a window that is not being destroyed: the one the entry points act on.
+  static Host* Live(HWND hwnd);
   // Lets go of every window: their procedures are put back. For the engine's unloading.
   static void ReleaseAll();
 
@@ -114,8 +121,21 @@ class Host {
   explicit Host(HWND hwnd);
   ~Host();
 
+  // Binding, in its order: the window's own frame gives way to the kit's (returns the style it
+  // had), the look from the arguments and the theme, the caption strip with its buttons, and the
+  // kit's procedure in place with a first drawing marked.
+  DWORD TakeOverFrame();
+  void SetUpLook(const DuiBindParams& params);
+  void AddCaption(int requested, DWORD style);
+  void Attach();
+
   static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void OnPaint();
+  LRESULT OnWindowPosChanged(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSize(WPARAM wParam, LPARAM lParam);
+  bool OnTimer(WPARAM id);  // true when an element's timer
+  LRESULT OnNcDestroy(WPARAM wParam, LPARAM lParam);
   LRESULT PassOn(UINT message, WPARAM wParam, LPARAM lParam);
   void Detach();  // puts the old procedure back and forgets the handle
 

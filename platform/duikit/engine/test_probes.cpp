@@ -9,19 +9,6 @@
 #include "platform/duikit/engine/host.h"
 #include "platform/duikit/engine/record_text.h"
 
-namespace dui {
-
-namespace {
-
-Host* LiveHost(HWND hwnd) {
-  Host* h = Host::From(hwnd);
-  return h && !h->destroyed() ? h : nullptr;
-}
-
-}  // namespace
-
-}  // namespace dui
-
 using namespace dui;
 
 extern "C" {
@@ -33,14 +20,14 @@ DUI_ENGINE_ENTRY_POINTS(DUI_ENGINE_DECLARE_EXPORT)
 void DuiE_InspectRecordEffects() { StartRecordingEffects(); }
 
 int32_t DuiE_InspectWindow(HWND window, DuiWindowInfo* info) {
-  Host* h = LiveHost(window);
+  Host* h = Host::Live(window);
   if (!h || !info || info->size != sizeof(*info)) return 0;
   h->Describe(info);
   return 1;
 }
 
 int32_t DuiE_InspectPixels(HWND window, uint32_t* pixels, int32_t width, int32_t height) {
-  Host* h = LiveHost(window);
+  Host* h = Host::Live(window);
   if (!h || !pixels) return 0;
   // What a hidden window would show once drawn.
   if (h->dirty()) h->Render();
@@ -51,7 +38,7 @@ int32_t DuiE_InspectPixels(HWND window, uint32_t* pixels, int32_t width, int32_t
 }
 
 int32_t DuiE_InspectEffectLog(HWND window, DuiEffectLogInfo* info, DuiEffectFrameRecord* frames, int32_t capacity) {
-  Host* h = LiveHost(window);
+  Host* h = Host::Live(window);
   if (!h || (info && info->size != sizeof(*info))) return 0;
   return h->effects().log().Copy(info, frames, capacity);
 }
