@@ -30,7 +30,8 @@ LRESULT Host::OnClose(WPARAM wParam, LPARAM lParam) {
     if (result == 1) return 1;
   }
   closing_ = true;
-  if (closeEffect_.type != kEffectNone && IsWindowVisible(hwnd_)) effects_.Close(closeEffect_);
+  // A minimised window is not drawn: it goes without its effect.
+  if (closeEffect_.type != kEffectNone && IsWindowVisible(hwnd_) && !IsIconic(hwnd_)) effects_.Close(closeEffect_);
   closing_ = false;
   if (destroyed_) return 0;
   ShowWindow(hwnd_, SW_HIDE);

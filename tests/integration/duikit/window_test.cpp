@@ -308,6 +308,20 @@ TEST_F(KitWindow, HiddenThenShownItShowsItsWholePictureAgain) {
   EXPECT_TRUE(PumpUntil([&] { return ShowsItsPicture(hwnd); }));
 }
 
+TEST_F(KitWindow, AMinimisedWindowClosesWithoutItsEffect) {
+  log.destroyOnClose = false;
+  DuiWindowSetOnClose(&window, CloseCallback, {});
+  DuiWindowSetCloseEffect(&window, 3, {}, {}, {}, DuiGiven(3), {}, {}, {});
+  DuiWindowShow(&window, 0, {}, {}, {}, {}, {}, {}, {}, {});
+  ShowWindow(hwnd, SW_MINIMIZE);
+  gClose.result = 0;
+  SendMessageW(hwnd, WM_CLOSE, 0, 0);
+  EXPECT_EQ(log.closes, 1);
+  DuiEffectLogInfo info{};
+  EXPECT_TRUE(EffectLog(hwnd, &info).empty());
+  EXPECT_EQ(info.type, 0);
+}
+
 TEST_F(KitWindow, AMinimisedWindowIsAllCaption) {
   DuiWindowShow(&window, 0, {}, {}, {}, {}, {}, {}, {}, {});
   EXPECT_EQ(SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(100 + 400, 100 + 200)), HTCLIENT);
