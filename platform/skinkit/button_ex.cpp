@@ -6,6 +6,7 @@
 #include "platform/common/gdi_raii.h"
 #include "platform/skinkit/child_window.h"
 #include "platform/skinkit/host_callback.h"
+#include "platform/skinkit/surface_bitmap.h"
 
 namespace skinkit {
 namespace {
@@ -52,7 +53,7 @@ bool ButtonEx::WriteProperty(int32_t property, const RtValue& value) {
   return true;
 }
 
-const DibSurface* ButtonEx::Face(ButtonLook look, int w, int h) {
+const gdi::DibSurface* ButtonEx::Face(ButtonLook look, int w, int h) {
   if (facesSize_.cx != w || facesSize_.cy != h) {
     faces_.clear();
     facesSize_ = SIZE{w, h};
@@ -61,8 +62,8 @@ const DibSurface* ButtonEx::Face(ButtonLook look, int w, int h) {
   if (!face) {
     const SkinPicture* picture = skin_->Picture(LookPictureName(look));
     if (picture == nullptr) picture = skin_->Picture("normal");
-    face = std::make_unique<DibSurface>();
-    face->CreateFrom(NineGridScale(picture->bitmap, picture->margins, w, h));
+    face = std::make_unique<gdi::DibSurface>();
+    ToSurface(NineGridScale(picture->bitmap, picture->margins, w, h), *face);
   }
   return face->Valid() ? face.get() : nullptr;
 }
@@ -86,16 +87,16 @@ void ButtonEx::Paint(HDC dc, const RECT& rc) {
   const int w = rc.right - rc.left, h = rc.bottom - rc.top;
   const int dy = look == ButtonLook::kPressed && skin_ ? skin_->Value("pressed.dy", 0) : 0;
   if (skin_) {
-    if (const DibSurface* face = Face(look, w, h)) face->AlphaDraw(dc, 0, 0, w, h);
+    if (const gdi::DibSurface* face = Face(look, w, h)) AlphaDraw(*face, dc, 0, 0, w, h);
     // The glyph stands in for an empty caption.
     const SkinPicture* glyph = caption_.empty() ? skin_->Picture("glyph") : nullptr;
     if (glyph != nullptr) {
       if (!glyph_) {
-        glyph_ = std::make_unique<DibSurface>();
-        glyph_->CreateFrom(glyph->bitmap);
+        glyph_ = std::make_unique<gdi::DibSurface>();
+        ToSurface(glyph->bitmap, *glyph_);
       }
       const int gw = glyph->bitmap.width, gh = glyph->bitmap.height;
-      glyph_->AlphaDraw(dc, (w - gw) / 2, (h - gh) / 2 + dy, gw, gh);
+      AlphaDraw(*glyph_, dc, (w - gw) / 2, (h - gh) / 2 + dy, gw, gh);
     }
   } else {
     PaintPlain(dc, rc, look);

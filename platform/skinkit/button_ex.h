@@ -8,9 +8,9 @@
 #include <string>
 #include <windows.h>
 
+#include "platform/common/dib_surface.h"
 #include "platform/skinkit/button_tracker.h"
 #include "platform/skinkit/component.h"
-#include "platform/skinkit/dib_surface.h"
 #include "platform/skinkit/skin.h"
 #include "platform/skinkit/skinkit.h"
 #include "platform/skinkit/text.h"
@@ -33,7 +33,7 @@ class ButtonEx : public Component {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc, const RECT& rc);
   void PaintPlain(HDC dc, const RECT& rc, ButtonLook look);
-  const DibSurface* Face(ButtonLook look, int w, int h);
+  const gdi::DibSurface* Face(ButtonLook look, int w, int h);
   bool Inside(LPARAM lParam) const;
 
   HWND hwnd_ = nullptr;  // the OS owns it; cleared at WM_NCDESTROY
@@ -43,8 +43,8 @@ class ButtonEx : public Component {
   COLORREF textColour_;
   ButtonTracker mouse_;
   bool tracking_ = false;
-  std::map<int, std::unique_ptr<DibSurface>> faces_;  // scaled skin pictures by look, current size
-  std::unique_ptr<DibSurface> glyph_;
+  std::map<int, std::unique_ptr<gdi::DibSurface>> faces_;  // scaled skin pictures by look, current size
+  std::unique_ptr<gdi::DibSurface> glyph_;
   SIZE facesSize_{0, 0};
 };
 

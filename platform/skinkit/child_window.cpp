@@ -1,6 +1,6 @@
 #include "platform/skinkit/child_window.h"
 
-#include "platform/skinkit/dib_surface.h"
+#include "platform/common/dib_surface.h"
 
 namespace skinkit {
 HWND CreateChildWindow(const wchar_t* className, WNDPROC proc, HWND parent, const RtControlDef& def, void* self) {
@@ -40,8 +40,8 @@ void BufferedPaint(HWND hwnd, const std::function<void(HDC, const RECT&)>& paint
   HDC dc = BeginPaint(hwnd, &ps);
   RECT rc;
   GetClientRect(hwnd, &rc);
-  DibSurface buffer;
-  if (buffer.Create(rc.right - rc.left, rc.bottom - rc.top)) {
+  gdi::DibSurface buffer;
+  if (buffer.Resize(rc.right - rc.left, rc.bottom - rc.top)) {
     paint(buffer.dc(), rc);
     BitBlt(dc, 0, 0, buffer.width(), buffer.height(), buffer.dc(), 0, 0, SRCCOPY);
   } else {

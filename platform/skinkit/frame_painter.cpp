@@ -1,12 +1,14 @@
 #include "platform/skinkit/frame_painter.h"
 
+#include "platform/skinkit/surface_bitmap.h"
+
 namespace skinkit {
 
 bool FramePainter::Create(const Bitmap& ownImage) {
-  return own_.CreateFrom(ownImage) && work_.Create(ownImage.width, ownImage.height);
+  return ToSurface(ownImage, own_) && work_.Resize(ownImage.width, ownImage.height);
 }
 
-void FramePainter::Paint(const Frame& frame, DibSurface& target) {
+void FramePainter::Paint(const Frame& frame, gdi::DibSurface& target) {
   target.Clear();
   if (frame.isTurn) {
     PaintTurn(frame.turn, target);
@@ -19,7 +21,7 @@ void FramePainter::Paint(const Frame& frame, DibSurface& target) {
             clipped.opacity);
 }
 
-void FramePainter::PaintTurn(const TurnFrame& frame, DibSurface& target) {
+void FramePainter::PaintTurn(const TurnFrame& frame, gdi::DibSurface& target) {
   const int w = target.width(), h = target.height();
   const int turned = TurnWidth(w, frame.angle);
   work_.Clear();
@@ -27,8 +29,8 @@ void FramePainter::PaintTurn(const TurnFrame& frame, DibSurface& target) {
   // Only the width changes, then each column is stretched to its own height.
   AlphaCopy(work_.dc(), 0, 0, turned, h, own_.dc(), 0, 0, own_.width(), own_.height(), 255);
   GdiFlush();  // the squeezed picture is read from the bits
-  const Pixel* from = work_.bits();
-  Pixel* to = target.bits();
+  const Pixel* from = work_.pixels();
+  Pixel* to = target.pixels();
   for (const TurnColumn& c : TurnColumns(w, h, frame)) {
     if (c.height <= 0 || c.x < 0 || c.x >= w || c.y < 0 || c.y + c.height > h) continue;
     // The target is clear and the copy opaque, so the blend is the source itself: each row takes

@@ -1,7 +1,8 @@
 // Draws one transition frame from the window's own image into a transition image with GDI.
 #pragma once
 
-#include "platform/skinkit/dib_surface.h"
+#include "platform/common/dib_surface.h"
+#include "platform/skinkit/bitmap.h"
 #include "platform/skinkit/transition_frames.h"
 
 namespace skinkit {
@@ -12,13 +13,13 @@ class FramePainter {
   bool Create(const Bitmap& ownImage);
 
   // Clears `target` (same size as the own image) and draws `frame` into it.
-  void Paint(const Frame& frame, DibSurface& target);
-  const DibSurface& own() const { return own_; }
+  void Paint(const Frame& frame, gdi::DibSurface& target);
+  const gdi::DibSurface& own() const { return own_; }
 
  private:
-  void PaintTurn(const TurnFrame& frame, DibSurface& target);
-  DibSurface own_;
-  DibSurface work_;  // the turned picture before it is cut into columns
+  void PaintTurn(const TurnFrame& frame, gdi::DibSurface& target);
+  gdi::DibSurface own_;
+  gdi::DibSurface work_;  // the turned picture before it is cut into columns
 };
 
 }  // namespace skinkit

@@ -1,6 +1,6 @@
 #include "platform/skinkit/transition.h"
 
-#include "platform/skinkit/dib_surface.h"
+#include "platform/common/dib_surface.h"
 #include "platform/skinkit/frame_painter.h"
 #include "platform/skinkit/host_callback.h"
 #include "platform/skinkit/skinkit.h"
@@ -71,15 +71,6 @@ class LayeredSession {
 
 }  // namespace
 
-// At the window's place, which needs no moving.
-void PresentLayered(HWND window, const DibSurface& image, BYTE opacity) {
-  SIZE size{image.width(), image.height()};
-  POINT origin{0, 0};
-  BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, AC_SRC_ALPHA};
-  GdiFlush();
-  UpdateLayeredWindow(window, nullptr, nullptr, &size, image.dc(), &origin, 0, &blend, ULW_ALPHA);
-}
-
 int32_t RunTransition(HWND window, const Bitmap& ownImage, int32_t effect, TransitionMode mode) {
   const int w = ownImage.width, h = ownImage.height;
   if (!IsWindow(window) || w < 1 || h < 1) return 0;
@@ -89,8 +80,8 @@ int32_t RunTransition(HWND window, const Bitmap& ownImage, int32_t effect, Trans
   if (!plan) return 0;
 
   FramePainter painter;
-  DibSurface image;
-  if (!painter.Create(ownImage) || !image.Create(w, h)) return 0;
+  gdi::DibSurface image;
+  if (!painter.Create(ownImage) || !image.Resize(w, h)) return 0;
 
   LayeredSession session(window);
   for (const Step& step : TransitionSteps(*plan, mode)) {
@@ -98,11 +89,11 @@ int32_t RunTransition(HWND window, const Bitmap& ownImage, int32_t effect, Trans
     switch (step.kind) {
       case StepKind::kPresentBlank:
         image.Clear();
-        PresentLayered(window, image, session.opacity());
+        image.PresentLayered(window, nullptr, session.opacity());
         break;
       case StepKind::kPresentFrame:
         painter.Paint(plan->frames[step.frame], image);
-        PresentLayered(window, image, session.opacity());
+        image.PresentLayered(window, nullptr, session.opacity());
         break;
       case StepKind::kShow:
         ShowWindowAsync(window, SW_SHOWNA);
@@ -118,7 +109,7 @@ int32_t RunTransition(HWND window, const Bitmap& ownImage, int32_t effect, Trans
                      GetSystemMetrics(SM_CYSCREEN) + kMoveAwayMargin, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         break;
       case StepKind::kPresentOwn:
-        PresentLayered(window, painter.own(), session.opacity());
+        painter.own().PresentLayered(window, nullptr, session.opacity());
         break;
     }
   }

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include "platform/skinkit/bitmap.h"
-#include "platform/skinkit/dib_surface.h"
 #include "platform/skinkit/transition_frames.h"
 
 namespace skinkit {
@@ -15,8 +14,5 @@ namespace skinkit {
 // frame and returns 0. Does nothing for w or h below 1, an effect code it does not know, or when
 // the off-screen images cannot be made. Stops early only if the window is destroyed meanwhile.
 int32_t RunTransition(HWND window, const Bitmap& ownImage, int32_t effect, TransitionMode mode);
-
-// Shows `image` as the layered window's picture, per-pixel alpha at `opacity`, where it stands.
-void PresentLayered(HWND window, const DibSurface& image, BYTE opacity);
 
 }  // namespace skinkit

@@ -7,6 +7,7 @@
 
 #include "platform/skinkit/child_window.h"
 #include "platform/skinkit/command_args.h"
+#include "platform/skinkit/surface_bitmap.h"
 #include "platform/skinkit/transition.h"
 
 namespace skinkit {
@@ -115,7 +116,7 @@ void WindowEx::Refresh() {
   const Skin* closeSkin = closeSkin_ ? &*closeSkin_ : nullptr;
   background_ = WindowBackground(skin, size.cx, size.cy);
   layout_ = LayoutWindow(skin, closeSkin, size.cx, size.cy);
-  flat_.CreateFrom(Flatten(background_, layout_.baseRgb));
+  ToSurface(Flatten(background_, layout_.baseRgb), flat_);
   if (!busy_) SetWindowRgn(window_, ShapeRegion(background_), IsWindowVisible(window_));
 }
 
@@ -141,11 +142,11 @@ void WindowEx::PaintClient(HDC dc, bool live) {
     if (!face) {
       const SkinPicture* picture = closeSkin_->Picture(LookPictureName(look));
       if (picture == nullptr) picture = closeSkin_->Picture("normal");
-      face = std::make_unique<DibSurface>();
-      face->CreateFrom(picture->bitmap);
+      face = std::make_unique<gdi::DibSurface>();
+      ToSurface(picture->bitmap, *face);
     }
     const Rect& r = layout_.close;
-    face->AlphaDraw(dc, r.left, r.top, r.width, r.height);
+    AlphaDraw(*face, dc, r.left, r.top, r.width, r.height);
   }
   SetViewportOrgEx(dc, old.x, old.y, nullptr);
 }
@@ -154,8 +155,8 @@ Bitmap WindowEx::RenderOwnImage() {
   if (window_ == nullptr) return Bitmap();
   Refresh();
   const SIZE size = lookSize_;
-  DibSurface surface;
-  if (!surface.Create(size.cx, size.cy)) return Bitmap();
+  gdi::DibSurface surface;
+  if (!surface.Resize(size.cx, size.cy)) return Bitmap();
   HDC dc = surface.dc();
   const POINT origin = ClientOrigin();
   SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
@@ -173,7 +174,7 @@ Bitmap WindowEx::RenderOwnImage() {
     SendMessageW(child, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
     RestoreDC(dc, saved);
   }
-  Bitmap image = surface.ToBitmap();
+  Bitmap image = ToBitmap(surface);
   for (Pixel& p : image.pixels) p |= 0xFF000000u;  // GDI leaves alpha undefined
   ApplyAlphaMask(image, background_);
   return image;
@@ -187,8 +188,8 @@ bool WindowEx::PresentsItself() const {
 
 void WindowEx::Present() {
   if (busy_ || !PresentsItself()) return;  // a transition presents its own frames
-  DibSurface picture;
-  if (picture.CreateFrom(RenderOwnImage())) PresentLayered(window_, picture, 255);
+  gdi::DibSurface picture;
+  if (ToSurface(RenderOwnImage(), picture)) picture.PresentLayered(window_);
 }
 
 int32_t WindowEx::Transition(int32_t effect, int32_t mode) {
@@ -289,8 +290,8 @@ LRESULT WindowEx::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       HDC dc = BeginPaint(window_, &ps);
       RECT rc;
       GetClientRect(window_, &rc);
-      DibSurface buffer;
-      if (buffer.Create(rc.right, rc.bottom)) {
+      gdi::DibSurface buffer;
+      if (buffer.Resize(rc.right, rc.bottom)) {
         PaintClient(buffer.dc(), true);
         BitBlt(dc, 0, 0, rc.right, rc.bottom, buffer.dc(), 0, 0, SRCCOPY);
       } else {

@@ -7,10 +7,10 @@
 #include <optional>
 #include <windows.h>
 
+#include "platform/common/dib_surface.h"
 #include "platform/skinkit/bitmap.h"
 #include "platform/skinkit/button_tracker.h"
 #include "platform/skinkit/component.h"
-#include "platform/skinkit/dib_surface.h"
 #include "platform/skinkit/skin.h"
 #include "platform/skinkit/skinkit.h"
 #include "platform/skinkit/text.h"
@@ -54,11 +54,11 @@ class WindowEx : public Component {
   std::optional<Skin> skin_;
   std::optional<Skin> closeSkin_;
   std::unique_ptr<Font> font_;
-  Bitmap background_;  // with the shape's alpha
-  DibSurface flat_;    // the background made opaque, for painting
+  Bitmap background_;     // with the shape's alpha
+  gdi::DibSurface flat_;  // the background made opaque, for painting
   SIZE lookSize_{0, 0};
   WindowLayout layout_;
-  std::map<int, std::unique_ptr<DibSurface>> closeFaces_;
+  std::map<int, std::unique_ptr<gdi::DibSurface>> closeFaces_;
   ButtonTracker close_;
   bool tracking_ = false;
   bool busy_ = false;            // in a transition

@@ -44,7 +44,7 @@ std::vector<EffectFrame> EffectPlayer::Prepare(int type, bool opening, const Eff
   host_.MakeLayered();
   host_.Render();
   log_.Start(type, opening, timing);
-  const PixelSurface& buffer = host_.buffer();
+  const gdi::DibSurface& buffer = host_.buffer();
   return EffectFrames(type, opening, timing, buffer.width(), buffer.height());
 }
 
@@ -82,7 +82,7 @@ void EffectPlayer::AbortOpening() {
 }
 
 void EffectPlayer::DrawFrame(const EffectFrame& frame, int easing) {
-  const PixelSurface& buffer = host_.buffer();
+  const gdi::DibSurface& buffer = host_.buffer();
   int w = buffer.width(), h = buffer.height();
   if (!canvas_.Resize(w, h)) return;
   ComposeEffectFrame(buffer.pixels(), w, h, frame.opacity, frame.dest, canvas_.pixels());
@@ -91,7 +91,7 @@ void EffectPlayer::DrawFrame(const EffectFrame& frame, int easing) {
 }
 
 void EffectPlayer::PresentTransparent() {
-  const PixelSurface& buffer = host_.buffer();
+  const gdi::DibSurface& buffer = host_.buffer();
   if (!canvas_.Resize(buffer.width(), buffer.height())) return;
   canvas_.Clear();
   canvas_.PresentLayered(host_.hwnd());

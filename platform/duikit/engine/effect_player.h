@@ -10,7 +10,7 @@
 #include "platform/duikit/engine/effect_log.h"
 #include "platform/duikit/engine/engine_api.h"
 #include "platform/duikit/engine/logic/effect_frames.h"
-#include "platform/duikit/engine/pixel_surface.h"
+#include "platform/common/dib_surface.h"
 
 namespace dui {
 
@@ -44,7 +44,7 @@ class EffectPlayer {
   bool WaitPumping(LARGE_INTEGER deadline);
 
   Host& host_;
-  PixelSurface canvas_;  // the frames
+  gdi::DibSurface canvas_;  // the frames
   int depth_ = 0;
   OpeningRun* opening_ = nullptr;  // not owned; the runner's registry owns it
   std::vector<EffectFrame> openingFrames_;

@@ -27,7 +27,7 @@
 #include "platform/duikit/engine/engine_api.h"
 #include "platform/duikit/engine/frame_look.h"
 #include "platform/duikit/engine/logic/mouse_router.h"
-#include "platform/duikit/engine/pixel_surface.h"
+#include "platform/common/dib_surface.h"
 #include "platform/duikit/engine/theme/theme.h"
 
 namespace dui {
@@ -76,7 +76,7 @@ class Host {
   // Presents the back buffer (not while an effect shows its frames).
   void Present();
   void MakeLayered();
-  const PixelSurface& buffer() const { return buffer_; }
+  const gdi::DibSurface& buffer() const { return buffer_; }
   const EffectPlayer& effects() const { return effects_; }
 
   int SetBorderInset(int flag, bool given);
@@ -162,7 +162,7 @@ class Host {
   int uses_ = 0;
 
   std::unique_ptr<Theme> ownTheme_;
-  PixelSurface buffer_;
+  gdi::DibSurface buffer_;
   FrameLook frame_;
   CaptionStrip caption_;
   EffectPlayer effects_{*this};

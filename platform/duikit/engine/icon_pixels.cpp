@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/duikit/engine/pixel_surface.h"
+#include "platform/common/dib_surface.h"
 
 namespace dui {
 
 namespace {
 
-bool DrawOn(HICON icon, int size, uint32_t fill, PixelSurface* surface) {
+bool DrawOn(HICON icon, int size, uint32_t fill, gdi::DibSurface* surface) {
   if (!surface->Resize(size, size)) return false;
   std::fill(surface->pixels(), surface->pixels() + size * size, fill);
   BOOL ok = DrawIconEx(surface->dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
@@ -21,7 +21,7 @@ bool DrawOn(HICON icon, int size, uint32_t fill, PixelSurface* surface) {
 std::vector<uint32_t> IconPixels(HICON icon, int size) {
   std::vector<uint32_t> out;
   if (!icon || size <= 0) return out;
-  PixelSurface black, white;
+  gdi::DibSurface black, white;
   if (!DrawOn(icon, size, 0xFF000000, &black) || !DrawOn(icon, size, 0xFFFFFFFF, &white)) return out;
   out.resize(size_t(size) * size);
   for (size_t i = 0; i < out.size(); ++i) {

@@ -12,7 +12,7 @@
 #include "platform/duikit/engine/host.h"
 #include "platform/duikit/engine/label_element.h"
 #include "platform/duikit/engine/logic/message_box_layout.h"
-#include "platform/duikit/engine/pixel_surface.h"
+#include "platform/common/dib_surface.h"
 #include "platform/duikit/engine/record_text.h"
 
 namespace dui {
@@ -82,7 +82,7 @@ bool IsButtonPress(UINT m) {
 }
 
 SIZE MeasureMessage(const std::wstring& text, const FontSpec& fontSpec, int width) {
-  PixelSurface surface;
+  gdi::DibSurface surface;
   std::unique_ptr<Gdiplus::Font> font = MakeDrawingFont(fontSpec);
   if (!font || !surface.Resize(1, 1)) return SIZE{0, fontSpec.size};
   Canvas canvas(surface.pixels(), 1, 1);

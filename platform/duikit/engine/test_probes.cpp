@@ -31,7 +31,7 @@ int32_t DuiE_InspectPixels(HWND window, uint32_t* pixels, int32_t width, int32_t
   if (!h || !pixels) return 0;
   // What a hidden window would show once drawn.
   if (h->dirty()) h->Render();
-  const PixelSurface& buffer = h->buffer();
+  const gdi::DibSurface& buffer = h->buffer();
   if (width != buffer.width() || height != buffer.height() || !buffer.pixels()) return 0;
   std::copy(buffer.pixels(), buffer.pixels() + size_t(width) * height, pixels);
   return 1;

@@ -35,17 +35,6 @@ int PresentedFrames(const Case& c, int w, int h) {
   return n;
 }
 
-// As a transition presents: the image with per-pixel alpha at the window's place.
-void Present(HWND window, const skinkit::DibSurface& image) {
-  RECT rc;
-  GetWindowRect(window, &rc);
-  POINT position{rc.left, rc.top}, origin{0, 0};
-  SIZE size{image.width(), image.height()};
-  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  GdiFlush();
-  UpdateLayeredWindow(window, nullptr, &position, &size, image.dc(), &origin, 0, &blend, ULW_ALPHA);
-}
-
 void PrintRatio(const char* what, const bench::Summary& s, double ideal) {
   std::printf("%-34s ratio to %.0f ms: median %.3f  min %.3f  max %.3f\n", what, ideal, s.median / ideal, s.min / ideal,
               s.max / ideal);
@@ -69,8 +58,8 @@ int main(int argc, char** argv) {
       renders.push_back(bench::NowMs() - start);
     }
     skinkit::FramePainter painter;
-    skinkit::DibSurface image;
-    if (!painter.Create(own) || !image.Create(own.width, own.height)) return 1;
+    gdi::DibSurface image;
+    if (!painter.Create(own) || !image.Resize(own.width, own.height)) return 1;
     std::printf("SkinKit answer window, own image %dx%d, %d runs\n", own.width, own.height, runs);
     bench::PrintSummary("own image rendered", bench::Summarise(renders));
     SetWindowLongPtrW(window.hwnd, GWL_EXSTYLE, GetWindowLongPtrW(window.hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
@@ -84,7 +73,7 @@ int main(int argc, char** argv) {
           painter.Paint(frame, image);
           GdiFlush();
           const double drawn = bench::NowMs();
-          Present(window.hwnd, image);
+          image.PresentLayered(window.hwnd);  // as a transition presents
           draw.push_back(drawn - start);
           drawAndPresent.push_back(bench::NowMs() - start);
           skinkit_test::Drain();

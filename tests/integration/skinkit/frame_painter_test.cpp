@@ -3,6 +3,7 @@
 
 #include "platform/skinkit/frame_painter.h"
 #include "platform/skinkit/skinkit.h"
+#include "platform/skinkit/surface_bitmap.h"
 
 namespace skinkit {
 namespace {
@@ -40,14 +41,14 @@ class FramePainterTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(painter.Create(Bitmap(kW, kH, kOpaque)));
-    ASSERT_TRUE(target.Create(kW, kH));
+    ASSERT_TRUE(target.Resize(kW, kH));
   }
   Bitmap Paint(const Frame& frame) {
     painter.Paint(frame, target);
-    return target.ToBitmap();
+    return ToBitmap(target);
   }
   FramePainter painter;
-  DibSurface target;
+  gdi::DibSurface target;
 };
 
 TEST_F(FramePainterTest, TurnsDrawTheirTrapezoids) {

@@ -11,6 +11,7 @@
 
 #include "harness.h"
 #include "platform/skinkit/frame_painter.h"
+#include "platform/skinkit/surface_bitmap.h"
 #include "platform/skinkit/window_ex.h"
 
 namespace skinkit_test {
@@ -53,11 +54,11 @@ Bitmap Strip(const Bitmap& own, int effect, skinkit::TransitionMode mode) {
   const int n = static_cast<int>(plan->frames.size());
   Bitmap strip(own.width * n + 8 * (n - 1), own.height);
   skinkit::FramePainter painter;
-  skinkit::DibSurface target;
-  if (!painter.Create(own) || !target.Create(own.width, own.height)) return strip;
+  gdi::DibSurface target;
+  if (!painter.Create(own) || !target.Resize(own.width, own.height)) return strip;
   for (int i = 0; i < n; ++i) {
     painter.Paint(plan->frames[i], target);
-    skinkit::CompositeOver(strip, target.ToBitmap(), i * (own.width + 8), 0);
+    skinkit::CompositeOver(strip, skinkit::ToBitmap(target), i * (own.width + 8), 0);
   }
   return strip;
 }
